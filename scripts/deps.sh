@@ -1,0 +1,20 @@
+# Sourced by play.sh and test.sh: installs the Debian packages the build needs,
+# only when one of them is missing.
+CORVANTA_PACKAGES="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev \
+fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev cmake g++ make pkg-config"
+
+corvanta_install_deps() {
+  local missing=()
+  local p
+  for p in $CORVANTA_PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+corvanta_jobs() { nproc 2>/dev/null || echo 2; }
