@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Little-endian binary records written and read field by field. The reader
+// checks every length against what remains, so a short or hostile file fails
+// cleanly (Ok() turns false and every later read yields zeros).
+class BinaryWriter {
+public:
+    void U8(uint8_t v) { bytes_.push_back(v); }
+    void I32(int32_t v) { U32(static_cast<uint32_t>(v)); }
+    void U32(uint32_t v);
+    void I64(int64_t v);
+    void F32(float v);
+    void F64(double v);
+    // Exactly `width` bytes: the text cut to width - 1 and zero-padded.
+    void FixedText(std::string_view text, size_t width);
+    void Bytes(const void* data, size_t n);
+    void Zeros(size_t n) { bytes_.insert(bytes_.end(), n, 0); }
+
+    const std::vector<uint8_t>& Data() const { return bytes_; }
+    std::string AsString() const { return std::string(bytes_.begin(), bytes_.end()); }
+    size_t Size() const { return bytes_.size(); }
+
+private:
+    std::vector<uint8_t> bytes_;
+};
+
+class BinaryReader {
+public:
+    BinaryReader(const void* data, size_t size) : data_(static_cast<const uint8_t*>(data)), size_(size) {}
+    explicit BinaryReader(std::string_view s) : BinaryReader(s.data(), s.size()) {}
+
+    uint8_t U8();
+    int32_t I32() { return static_cast<int32_t>(U32()); }
+    uint32_t U32();
+    int64_t I64();
+    float F32();
+    double F64();
+    // Reads `width` bytes; the text ends at the first zero byte. Without a zero
+    // byte inside the field the whole field is taken (never read beyond it).
+    std::string FixedText(size_t width);
+    bool Bytes(void* out, size_t n);
+    bool Skip(size_t n);
+
+    bool Ok() const { return ok_; }
+    size_t Remaining() const { return ok_ ? size_ - pos_ : 0; }
+    size_t Position() const { return pos_; }
+
+private:
+    bool Take(size_t n);
+
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+    bool ok_ = true;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Window-system events in the game's own terms.
+struct PlatformEvent {
+    enum Type {
+        kNone,
+        kQuit,
+        kFocusGained,
+        kFocusLost,
+        kKeyDown,
+        kKeyUp,
+        kTextInput,
+        kMouseMove,
+        kMouseDown,
+        kMouseUp,
+        kMouseWheel,
+        kResized,
+    };
+    Type type = kNone;
+    int scancode = 0;     // SDL scancode of a key event
+    uint16_t modifiers = 0;
+    bool repeat = false;
+    int x = 0, y = 0;     // mouse position in window pixels
+    int button = 0;       // 1 left, 3 right
+    int clicks = 0;
+    int wheel = 0;
+    std::string text;     // text input (UTF-8)
+};
+
+namespace platform_events {
+// Takes the next waiting event; false when none is waiting.
+bool Poll(PlatformEvent& out);
+}  // namespace platform_events

@@ -1,0 +1,186 @@
+#include "platform/Profile.h"
+
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace profile {
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// One physical line of the file: [begin, end) excludes the line break.
+struct Line {
+    size_t begin = 0, end = 0, next = 0;
+};
+
+std::vector<Line> SplitLines(const std::string& text) {
+    std::vector<Line> lines;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        Line l;
+        l.begin = pos;
+        l.next = (nl == std::string::npos) ? text.size() : nl + 1;
+        l.end = (nl == std::string::npos) ? text.size() : nl;
+        if (l.end > l.begin && text[l.end - 1] == '\r') --l.end;
+        lines.push_back(l);
+        pos = l.next;
+    }
+    return lines;
+}
+
+// Section name of a header line, or nothing. A "[" without "]" is no header.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    size_t close = line.rfind(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+struct KeyLine {
+    std::string_view key, value;
+};
+
+std::optional<KeyLine> ParseKey(std::string_view line) {
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return KeyLine{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
+}
+
+struct Location {
+    bool sectionFound = false;
+    size_t sectionLine = 0;   // header line index
+    size_t lastInSection = 0; // last non-blank line of the section (or the header)
+    std::optional<size_t> keyLine;
+};
+
+Location Find(const std::string& text, const std::vector<Line>& lines, std::string_view section,
+              std::string_view key) {
+    Location loc;
+    bool inSection = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line(text.data() + lines[i].begin, lines[i].end - lines[i].begin);
+        if (auto name = SectionName(line)) {
+            if (inSection) break;  // the first matching section wins
+            if (EqualNoCase(*name, section)) {
+                inSection = true;
+                loc.sectionFound = true;
+                loc.sectionLine = loc.lastInSection = i;
+            }
+            continue;
+        }
+        if (!inSection) continue;
+        if (!Trim(line).empty()) loc.lastInSection = i;
+        if (auto kv = ParseKey(line); kv && EqualNoCase(kv->key, key)) {
+            loc.keyLine = i;
+            break;
+        }
+    }
+    return loc;
+}
+
+std::string Unquote(std::string_view v) {
+    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+    return std::string(v);
+}
+}  // namespace
+
+std::string GetString(std::string_view section, std::string_view key, std::string_view fallback,
+                      size_t bufferSize, std::string_view file) {
+    if (bufferSize == 0) return {};
+    std::string result(fallback);
+    if (auto text = fs_util::ReadWholeFile(file)) {
+        auto lines = SplitLines(*text);
+        Location loc = Find(*text, lines, section, key);
+        if (loc.keyLine) {
+            const Line& l = lines[*loc.keyLine];
+            auto kv = ParseKey(std::string_view(text->data() + l.begin, l.end - l.begin));
+            result = Unquote(kv->value);
+        }
+    }
+    if (result.size() > bufferSize - 1) result.resize(bufferSize - 1);
+    return result;
+}
+
+int GetInt(std::string_view section, std::string_view key, int fallback, std::string_view file) {
+    // A marker no real value can hold tells a missing key from a present one.
+    static const std::string kMissing = "\x01missing";
+    std::string v = GetString(section, key, kMissing, 128, file);
+    if (v == kMissing) return fallback;
+    return WholeNumber(v);
+}
+
+bool WriteString(std::string_view section, std::string_view key, std::string_view value,
+                 std::string_view file) {
+    std::string text = fs_util::ReadWholeFile(file).value_or(std::string());
+    const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    auto lines = SplitLines(text);
+    Location loc = Find(text, lines, section, key);
+    std::string out;
+    if (loc.keyLine) {
+        const Line& l = lines[*loc.keyLine];
+        auto kv = ParseKey(std::string_view(text.data() + l.begin, l.end - l.begin));
+        std::string replacement = std::string(kv->key) + "=" + std::string(value);
+        out = text.substr(0, l.begin) + replacement + text.substr(l.end);
+    } else if (loc.sectionFound) {
+        const Line& l = lines[loc.lastInSection];
+        std::string insert = std::string(key) + "=" + std::string(value) + eol;
+        if (l.next == l.end) insert = eol + insert;  // the last line had no line break
+        out = text.substr(0, l.next) + insert + text.substr(l.next);
+    } else {
+        out = text;
+        if (!out.empty() && out.back() != '\n') out += eol;
+        out += "[" + std::string(section) + "]" + eol + std::string(key) + "=" + std::string(value) + eol;
+    }
+    return fs_util::WriteFileAtomic(file, out);
+}
+
+int WholeNumber(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    long long v = 0;
+    bool any = false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        any = true;
+        if (v < 1LL << 40) v = v * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (!any) return 0;
+    if (negative) v = -v;
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+double RealNumber(std::string_view text) {
+    std::string s(text.substr(0, 512));
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (end == s.c_str()) return 0.0;
+    return v;
+}
+}  // namespace profile

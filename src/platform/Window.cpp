@@ -1,0 +1,47 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+namespace platform_video {
+namespace {
+bool g_headless = false;
+bool g_started = false;
+}  // namespace
+
+bool Init(bool headless) {
+    g_headless = headless;
+    if (headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return false;
+    g_started = true;
+    return true;
+}
+
+void Quit() {
+    if (g_started) SDL_Quit();
+    g_started = false;
+}
+
+bool IsHeadless() { return g_headless; }
+std::string LastError() { return SDL_GetError(); }
+}  // namespace platform_video
+
+Window::~Window() { Destroy(); }
+
+bool Window::Create(const std::string& title, int width, int height) {
+    Destroy();
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!w) return false;
+    handle_ = w;
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_RaiseWindow(w);
+    return true;
+}
+
+void Window::Destroy() {
+    if (handle_) SDL_DestroyWindow(static_cast<SDL_Window*>(handle_));
+    handle_ = nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+// The SDL side of start-up: the video and event subsystems and the one game
+// window. Headless runs use SDL's dummy video driver and open no window.
+namespace platform_video {
+bool Init(bool headless);
+void Quit();
+bool IsHeadless();
+std::string LastError();
+}  // namespace platform_video
+
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // A visible, resizable window with the system cursor hidden over it.
+    bool Create(const std::string& title, int width, int height);
+    void Destroy();
+    // The SDL_Window*, for the renderer only.
+    void* Handle() const { return handle_; }
+    bool Exists() const { return handle_ != nullptr; }
+
+private:
+    void* handle_ = nullptr;
+};

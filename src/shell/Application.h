@@ -1,0 +1,15 @@
+#pragma once
+#include "shell/CommandLine.h"
+
+// The program's entry after the command line is read: window, start-up, the
+// main loop (events first, then one pass while the program has focus) and exit.
+class Application {
+public:
+    explicit Application(const CommandLine& options) : options_(options) {}
+    int Run();
+
+private:
+    void HandleEvents();
+
+    CommandLine options_;
+};

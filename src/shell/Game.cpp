@@ -1,0 +1,124 @@
+#include "shell/Game.h"
+
+#include <algorithm>
+
+#include "engine/Profiler.h"
+#include "platform/Clock.h"
+#include "platform/Registry.h"
+#include "shell/DebugLog.h"
+#include "shell/GDate.h"
+#include "shell/IniKeys.h"
+#include "shell/Settings.h"
+#include "shell/StringDatabase.h"
+
+namespace {
+int ConfigInt(const char* key, int fallback) { return ReadProfileInt("config", key, fallback, kConfigFile); }
+}  // namespace
+
+void Game::LoadConfig() {
+    bubbleHelpEnabled = ReadProfileInt("pref", "BUBBLEHELPENABLED", 1, kConfigFile);
+    cashWarningLimit = ConfigInt("CASHWARNINGLIMIT", 0);
+    // Job order: pilot, navigator, cargohand, steward, engineer.
+    minimumSkill[0] = ConfigInt("MINIMUM_PILOT_SKILL", 0);
+    minimumSkill[1] = ConfigInt("MINIMUM_NAVIGATOR_SKILL", 0);
+    minimumSkill[4] = ConfigInt("MINIMUM_ENGINEER_SKILL", 0);
+    minimumSkill[3] = ConfigInt("MINIMUM_STEWARD_SKILL", 0);
+    minimumSkill[2] = ConfigInt("MINIMUM_CARGOHAND_SKILL", 0);
+    baseFuelConsumption = ConfigInt("BASE_FUEL_CONSUMPTION", 0);
+    safeMaintenanceLevel = ConfigInt("SAFE_MAINTENENCE_LEVEL", 0);
+    Registry::Get<GDate>().ReadSpeeds();
+    towSpeed = ConfigInt("TOW_SPEED", 0);
+    peopleUpdateFrequency = ConfigInt("PEOPLE_UPDATE_FREQUENCY", 0);
+    employeeChurn = ConfigInt("EMPLOYEE_CHURN", 100);
+    bubbleHelpDelay = ConfigInt("BUBBLE_HELP_DELAY", 0);
+    cargoRecalcInterval = ConfigInt("CARGO_RECALC_INTERVAL", 0);
+    crewWageMultiplier = ConfigInt("CREW_WAGE_MULTIPLIER", 0);
+    goingRateQueueLength = ConfigInt("GOINGRATE_QUEUE_LENGTH", 0);
+    stasisHoursRemaining = ConfigInt("STASIS_HOURS_REMAINING", 0);
+    refuelMode = ReadProfileInt("pref", "RefuelMode", 0, kConfigFile);
+    Registry::Get<Settings>().SetDifficulty(ReadProfileInt("pref", "Difficulty", 2, kConfigFile));
+    tauntCash = ReadStringKey("strings", "STR_TAUNCASH", kStringsFile, 255);
+    tauntTime = ReadStringKey("strings", "STR_TAUNTIME", kStringsFile, 255);
+    companyName = ReadStringKey("pref", "companyname", kConfigFile, 64);
+    LogLine("config loaded");
+    Registry::Get<StringDatabase>().SetPath(kStringsFile);
+}
+
+int Game::MusicChannelVolume(int volume) { return std::min(0, 400 * volume - 10000); }
+
+int Game::EffectChannelVolume(int attenuation, int volume) {
+    return static_cast<int>((10000 - attenuation) * (volume * 4 * 0.01) - 10000);
+}
+
+void Game::ReadVolumes() {
+    musicVolume = std::clamp(ReadProfileInt("config", "musicvolume", 25, kConfigFile), 0, 25);
+    soundVolume = std::clamp(ReadProfileInt("config", "soundvolume", 25, kConfigFile), 0, 25);
+    ChangeSoundVolume(0);
+}
+
+void Game::ChangeSoundVolume(int step) {
+    PlaySound(4);
+    soundVolume = std::clamp(soundVolume + step, 0, 25);
+    WriteIntKey("config", "soundvolume", soundVolume, kConfigFile);
+}
+
+void Game::ChangeMusicVolume(int step) {
+    musicVolume = std::clamp(musicVolume + step, 0, 25);
+    WriteIntKey("config", "musicvolume", musicVolume, kConfigFile);
+}
+
+void Game::PlaySound(int /*n*/) {}
+
+void Game::SetPaused(bool on) {
+    PlaySound(4);
+    GDate& date = Registry::Get<GDate>();
+    if (on) {
+        flags |= kPaused;
+        date.hourWatch.Stop();
+    } else {
+        flags &= ~static_cast<uint32_t>(kPaused);
+        lastFrameTime = clock_source::NowMs();
+        date.hourWatch.Resume();
+    }
+}
+
+void Game::UpdateFrameTimer() {
+    const double now = clock_source::NowMs();
+    frameTime = now - lastFrameTime;
+    lastFrameTime = now;
+    frameFactor = std::clamp(static_cast<float>(frameTime * (1.0 / 12.0)), 0.1f, 10.0f);
+}
+
+void Game::CheckFrameSpeed() {
+    // Two passes inside one clock tick give a frame time of 0.
+    framesPerSecond = frameTime > 0 ? static_cast<int>(1000.0 / frameTime) : 0;
+    if (frameTime > 66.0 || frameTime < 5.0) frameTime = 12.0;
+}
+
+void Game::Trace(const char* step) {
+    if (tickTrace) tickTrace->push_back(step);
+}
+
+void Game::HourlyTick() {
+    if (tutorialRunning) return;
+    Trace("modules");
+    Trace("emotions");
+    Trace("cargo");
+    Trace("events");
+    Trace("victory");
+    Trace("planets");
+    Trace("people");
+    Trace("ships");
+    Trace("marketbalance");
+    Trace("faults");
+}
+
+void Game::DailyTick() {
+    Profiler& profiler = Registry::Get<Profiler>();
+    profiler.Begin("nextday");
+    if (!tutorialRunning) {
+        Trace("wages");
+        Trace("planets-daily");
+    }
+    profiler.End("nextday");
+}

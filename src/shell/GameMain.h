@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+// The program's spine: start-up, one pass of the game, level transitions and
+// orderly shutdown.
+void GameMain();
+void GameProc();
+void StartNewGame();
+void LoadLevel();
+void LevelCompleted();
+void RestoreResources();
+// Idempotent: a second call does nothing.
+void ReleaseResources();
+void ReportFatalProblem(const std::string& text);
+void ShowErrorBox(const std::string& text);
+// Ends the main loop after the current event.
+void PostQuit(int code = 0);
+// Focus changes from the window system.
+void OnFocusGained();
+void OnFocusLost();
+
+// Destroys every manager and reseeds the generator: a fresh game state.
+void ResetGameState();

@@ -1,0 +1,84 @@
+#include "shell/StringDatabase.h"
+
+#include "platform/CRand.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+
+namespace string_variants {
+namespace {
+int g_counter = 0;
+}
+int Counter() { return g_counter; }
+void ResetCounter() { g_counter = 0; }
+static int Take() { return g_counter++; }
+}  // namespace string_variants
+
+void StringDatabase::SetPath(const std::string& path) { path_ = path.substr(0, 127); }
+
+void StringDatabase::LoadSection(const std::string& section, const std::string& file) {
+    groups_.push_back({section.substr(0, 31), {}});
+    const size_t groupIndex = groups_.size() - 1;
+    for (int n = 0;; ++n) {
+        std::string value = profile::GetString(section, std::to_string(n), "", 1024, file);
+        if (value.empty()) break;
+        if (value[0] == '-') {
+            if (value.size() == 1) break;
+            const int k = profile::WholeNumber(std::string_view(value).substr(1));
+            const std::string variantName = "-var" + std::to_string(string_variants::Take());
+            Group variant{variantName, {}};
+            for (int i = 0; i < k; ++i) {
+                std::string alt = profile::GetString(section, std::to_string(n) + "-" + std::to_string(i), "", 1022, file);
+                variant.strings.push_back(alt);
+            }
+            groups_.push_back(std::move(variant));
+            groups_[groupIndex].strings.push_back(variantName);
+            continue;
+        }
+        groups_[groupIndex].strings.push_back(value);
+    }
+}
+
+StringDatabase::Group* StringDatabase::FindGroup(std::string_view name) {
+    for (auto& g : groups_)
+        if (g.name == name) return &g;
+    return nullptr;
+}
+
+StringDatabase::Group* StringDatabase::FindOrLoad(std::string_view section) {
+    if (Group* g = FindGroup(section)) return g;
+    if (path_.empty()) {
+        msgbox::Show("Lib: Problem Detected", "String database path not set", msgbox::Kind::Warning);
+        return nullptr;
+    }
+    LoadSection(std::string(section), path_);
+    return FindGroup(section);
+}
+
+std::string StringDatabase::GetString(std::string_view section, int index) {
+    Group* g = FindOrLoad(section);
+    if (!g || index < 0 || static_cast<size_t>(index) >= g->strings.size()) return {};
+    const std::string& s = g->strings[static_cast<size_t>(index)];
+    if (!s.empty() && s[0] == '-') {
+        Group* variant = FindGroup(s);
+        if (!variant || variant->strings.empty()) return {};
+        return variant->strings[static_cast<size_t>(crand::Next()) % variant->strings.size()];
+    }
+    return s;
+}
+
+std::string StringDatabase::GetRandomString(std::string_view section) {
+    Group* g = FindOrLoad(section);
+    if (!g || g->strings.empty()) return {};
+    const int index = static_cast<int>(static_cast<size_t>(crand::Next()) % g->strings.size());
+    return GetString(section, index);
+}
+
+bool StringDatabase::Has(std::string_view section, int index) {
+    Group* g = FindOrLoad(section);
+    return g && index >= 0 && static_cast<size_t>(index) < g->strings.size();
+}
+
+int StringDatabase::Count(std::string_view section) {
+    Group* g = FindOrLoad(section);
+    return g ? static_cast<int>(g->strings.size()) : 0;
+}
