@@ -11,6 +11,8 @@ public:
     void Resume();
 
     double Elapsed() const { return elapsed_; }
+    // Sets the accumulated time (a finished animation reads as long elapsed).
+    void SetElapsed(double ms) { elapsed_ = ms; }
     float StepFactor() const { return stepFactor_; }
     bool IsStopped() const { return stopped_; }
     float scale = 1.0f;

@@ -32,6 +32,8 @@ class BinaryReader {
 public:
     BinaryReader(const void* data, size_t size) : data_(static_cast<const uint8_t*>(data)), size_(size) {}
     explicit BinaryReader(std::string_view s) : BinaryReader(s.data(), s.size()) {}
+    // The reader borrows the bytes: a temporary string would dangle.
+    explicit BinaryReader(std::string&&) = delete;
 
     uint8_t U8();
     int32_t I32() { return static_cast<int32_t>(U32()); }

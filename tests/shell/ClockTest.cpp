@@ -138,7 +138,8 @@ TEST_F(ClockTest, SaveRecordRoundTripAndRangeChecks) {
     date().Save(w);
     ASSERT_EQ(w.Size(), 12u);
     date().SetDate(0, 0, 0);
-    BinaryReader r(w.AsString());
+    const std::string bytes = w.AsString();
+    BinaryReader r(bytes);
     ASSERT_TRUE(date().Load(r));
     EXPECT_EQ(date().FormatDate(), "Nov 18th");
     EXPECT_EQ(date().hour, 9);
@@ -147,7 +148,8 @@ TEST_F(ClockTest, SaveRecordRoundTripAndRangeChecks) {
     bad.I32(3);
     bad.I32(30);  // Feb 31st does not exist
     bad.I32(1);
-    BinaryReader rb(bad.AsString());
+    const std::string badBytes = bad.AsString();
+    BinaryReader rb(badBytes);
     EXPECT_FALSE(date().Load(rb));
     EXPECT_EQ(date().month, 10);
 }

@@ -1,0 +1,153 @@
+#include "ships/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/BinaryIO.h"
+#include "platform/Registry.h"
+#include "shell/DebugLog.h"
+#include "shell/Diagnostics.h"
+#include "ships/Module.h"
+#include "ships/ModuleTable.h"
+
+namespace {
+template <class T>
+void RemoveAll(std::vector<T*>& list, T* item) {
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+std::string CleanName(std::string text) {
+    // Names from files and saves: printable text only, at most 29 characters.
+    std::string out;
+    for (char c : text) {
+        if (c == '\0') break;
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) continue;
+        out += c;
+    }
+    if (out.size() > GameObject::kNameCapacity - 1) out.resize(GameObject::kNameCapacity - 1);
+    return out;
+}
+}  // namespace
+
+GameObject::GameObject() { selectionTimer.SetElapsed(60000); }
+GameObject::~GameObject() = default;
+
+void GameObject::Reset() {
+    id = 999;
+    selectionTimer.SetElapsed(60000);
+    passengers.clear();
+    cargo.clear();
+    crew.clear();
+    modules.clear();
+    name.clear();
+    selected = false;
+}
+
+void GameObject::SetName(const std::string& text) { name = CleanName(text); }
+
+void GameObject::AddCrew(Person* person) {
+    if (!GASSERT(person != nullptr)) return;
+    crew.push_back(person);
+}
+
+void GameObject::AddPassenger(Person* person) {
+    if (!GASSERT(person != nullptr)) return;
+    passengers.push_back(person);
+}
+
+void GameObject::RemovePassenger(Person* person) {
+    if (!GASSERT(person != nullptr)) return;
+    RemoveAll(passengers, person);
+}
+
+void GameObject::AddCargo(CargoItem* item) {
+    if (!GASSERT(item != nullptr)) return;
+    cargo.push_back(item);
+}
+
+void GameObject::RemoveCargo(CargoItem* item) {
+    if (!GASSERT(item != nullptr)) return;
+    RemoveAll(cargo, item);
+}
+
+void GameObject::RemoveCrew(Person* person) {
+    if (!GASSERT(person != nullptr)) return;
+    RemoveAll(crew, person);
+}
+
+Person* GameObject::GetCrew(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= crew.size()) return nullptr;
+    return crew[static_cast<size_t>(index)];
+}
+
+void GameObject::InsertModule(std::unique_ptr<Module> module) {
+    if (!GASSERT(module != nullptr)) return;
+    const ModuleTable& table = Registry::Get<ModuleTable>();
+    const std::string& key = table.Type(module->type).shortName;
+    auto pos = std::find_if(modules.begin(), modules.end(),
+                            [&](const auto& m) { return table.Type(m->type).shortName > key; });
+    modules.insert(pos, std::move(module));
+}
+
+std::unique_ptr<Module> GameObject::RemoveModule(Module* module) {
+    if (!GASSERT(module != nullptr)) return nullptr;
+    std::unique_ptr<Module> taken;
+    for (auto it = modules.begin(); it != modules.end();) {
+        if (it->get() == module) {
+            if (!taken) taken = std::move(*it);
+            it = modules.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}
+
+Module* GameObject::GetModule(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= modules.size()) return nullptr;
+    return modules[static_cast<size_t>(index)].get();
+}
+
+Module* GameObject::FindModuleById(int moduleId) const {
+    for (const auto& m : modules)
+        if (m->id == moduleId) return m.get();
+    return nullptr;
+}
+
+void GameObject::SetSelected(bool on) {
+    selected = on;
+    if (on) selectionTimer.Restart();
+}
+
+void GameObject::Save(BinaryWriter& out) const {
+    out.FixedText(name, kNameCapacity);
+    out.F64(x);
+    out.F64(y);
+    out.I32(static_cast<int32_t>(modules.size()));
+    for (const auto& m : modules) m->Save(out);
+    out.I32(static_cast<int32_t>(crew.size()));
+    out.I32(static_cast<int32_t>(passengers.size()));
+}
+
+bool GameObject::Load(BinaryReader& in) {
+    std::string savedName = in.FixedText(kNameCapacity);
+    const double sx = in.F64();
+    const double sy = in.F64();
+    const int32_t count = in.I32();
+    // Each module record is 13 bytes: a count beyond the rest of the file is damage.
+    if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / 13) return false;
+    std::vector<std::unique_ptr<Module>> loaded;
+    for (int32_t i = 0; i < count; ++i) {
+        auto m = std::make_unique<Module>();
+        if (!m->Load(in)) return false;
+        loaded.push_back(std::move(m));
+    }
+    const int32_t crewCount = in.I32();
+    const int32_t passengerCount = in.I32();
+    if (!in.Ok() || crewCount != 0 || passengerCount != 0) return false;
+    SetName(savedName);
+    x = sx;
+    y = sy;
+    modules.clear();
+    for (auto& m : loaded) InsertModule(std::move(m));
+    return true;
+}
