@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Profiler.h"
+#include "people/Person.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -39,7 +40,7 @@ void Game::LoadConfig() {
     Registry::Get<Settings>().SetDifficulty(ReadProfileInt("pref", "Difficulty", 2, kConfigFile));
     tauntCash = ReadStringKey("strings", "STR_TAUNCASH", kStringsFile, 255);
     tauntTime = ReadStringKey("strings", "STR_TAUNTIME", kStringsFile, 255);
-    companyName = ReadStringKey("pref", "companyname", kConfigFile, 64);
+    Player().SetName(ReadStringKey("pref", "companyname", kConfigFile, 64));
     LogLine("config loaded");
     Registry::Get<StringDatabase>().SetPath(kStringsFile);
 }
@@ -68,6 +69,18 @@ void Game::ChangeMusicVolume(int step) {
 }
 
 void Game::PlaySound(int /*n*/) {}
+
+Game::Game() { ResetCompanies(); }
+
+void Game::ResetCompanies() {
+    const std::string playerName = companies[0].name;
+    for (int i = 0; i < 4; ++i) {
+        for (Person* p : companies[static_cast<size_t>(i)].employees) p->employer = nullptr;
+        companies[static_cast<size_t>(i)] = Company();
+        companies[static_cast<size_t>(i)].index = i;
+    }
+    companies[0].name = playerName;
+}
 
 void Game::SetPaused(bool on) {
     PlaySound(4);
@@ -118,6 +131,7 @@ void Game::DailyTick() {
     profiler.Begin("nextday");
     if (!tutorialRunning) {
         Trace("wages");
+        for (Company& c : companies) c.SettleDay();
         Trace("planets-daily");
     }
     profiler.End("nextday");

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "business/Company.h"
+
 inline constexpr const char* kBuildString = "BUILD 2.41";
 
 // The game state: screen mode, flags, frame timing, configuration values, the
@@ -79,12 +81,18 @@ public:
     int refuelMode = 0;
     std::string tauntCash;
     std::string tauntTime;
-    // The player company's name until the company records take it over.
-    std::string companyName = " ";
+    // The four companies of the level; index 0 is the player's.
+    std::array<Company, 4> companies;
+    Company& Player() { return companies[0]; }
+    // Fresh records for a new level (names and cash are set by the level header).
+    void ResetCompanies();
 
     int musicVolume = 25;
     int soundVolume = 25;
 
 private:
     void Trace(const char* step);
+
+public:
+    Game();
 };

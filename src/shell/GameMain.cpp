@@ -142,7 +142,7 @@ void ReleaseResources() {
     WriteIntKey("pref", "Difficulty", Registry::Get<Settings>().Difficulty(), kConfigFile);
     WriteIntKey("pref", "RefuelMode", game.refuelMode, kConfigFile);
     Registry::Get<Settings>().WriteFlags();
-    WriteStringKey("pref", "companyname", game.companyName, kConfigFile);
+    WriteStringKey("pref", "companyname", game.Player().name, kConfigFile);
     Registry::Get<DebugLog>().Close();
 }
 
@@ -183,4 +183,5 @@ void ResetGameState() {
     crand::Seed(1);
     string_variants::ResetCounter();
     diag::ResetShownAssertions();
+    Company::ClearCheats();
 }

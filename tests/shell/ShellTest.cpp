@@ -21,7 +21,7 @@ TEST_F(ShellTest, StartupStagesInOrderAndWriteBackAtShutdown) {
     EXPECT_EQ(game.screenWidth, 1024);
     EXPECT_EQ(Registry::Get<Settings>().Difficulty(), 3);
 
-    game.companyName = "Renamed Lines";
+    game.Player().name = "Renamed Lines";
     Registry::Get<Settings>().SetFlag(Settings::kNebulas, true);
     ReleaseResources();
     ReleaseResources();  // a second call changes nothing
