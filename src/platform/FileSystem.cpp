@@ -55,6 +55,9 @@ std::vector<std::string> ListFiles(std::string_view dir, std::string_view patter
 }
 
 std::optional<std::string> ReadWholeFile(std::string_view path) {
+    // Folders and devices are not files: reading one would throw inside the stream.
+    std::error_code ec;
+    if (!stdfs::is_regular_file(paths::Resolve(path), ec)) return std::nullopt;
     std::ifstream in(paths::Resolve(path), std::ios::binary);
     if (!in) return std::nullopt;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -114,6 +114,8 @@ TEST_F(ProfileTest, HostileFilesReadAsDefaults) {
     EXPECT_EQ(profile::GetString("a", "k", "", 513, "data/long.muf").size(), 512u);
     EXPECT_EQ(profile::GetInt("a", "after", 0, "data/long.muf"), 1);
     EXPECT_EQ(profile::GetInt("a", "k", 3, "data/absent.muf"), 3);
+    EXPECT_EQ(profile::GetInt("a", "k", 3, "data"), 3);  // a folder is no file
+    EXPECT_FALSE(fs_util::ReadWholeFile("data").has_value());
 }
 
 TEST(CRand, ClassicSequence) {
