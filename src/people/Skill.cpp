@@ -1,6 +1,14 @@
 #include "people/Skill.h"
 
+#include "platform/Registry.h"
+#include "shell/Game.h"
+
 const char* Skill::JobName(int job) {
     static const char* const kNames[5] = {"PILOT", "NAVIGATOR", "CARGOHAND", "STEWARD", "ENGINEER"};
-    return (job >= 0 && job < 5) ? kNames[job] : "Unknown";
+    return IsJob(job) ? kNames[job] : "Unknown";
+}
+
+bool Skill::Qualifies() const {
+    if (!IsJob(job)) return false;
+    return value >= Registry::Get<Game>().minimumSkill[static_cast<size_t>(job)];
 }

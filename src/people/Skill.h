@@ -10,6 +10,10 @@ public:
     int32_t value = 0;
     int32_t job = NO_JOB;
 
+    // At least the configured minimum of its job ("MINIMUM_PILOT_SKILL" …).
+    bool Qualifies() const;
+
     // "PILOT" … "ENGINEER"; "Unknown" for any other code.
     static const char* JobName(int job);
+    static bool IsJob(int job) { return job >= PILOT && job <= ENGINEER; }
 };

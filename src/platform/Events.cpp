@@ -55,12 +55,58 @@ bool Poll(PlatformEvent& out) {
             return true;
         case SDL_MOUSEWHEEL:
             out.type = PlatformEvent::kMouseWheel;
-            out.wheel = e.wheel.y;
+            out.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
             return true;
         default:
             continue;
         }
     }
     return false;
+}
+
+bool Push(const PlatformEvent& in) {
+    SDL_Event e;
+    SDL_zero(e);
+    // Window id 0: the renderer's logical-size mapping leaves the position alone.
+    switch (in.type) {
+    case PlatformEvent::kQuit:
+        e.type = SDL_QUIT;
+        break;
+    case PlatformEvent::kKeyDown:
+    case PlatformEvent::kKeyUp:
+        e.type = in.type == PlatformEvent::kKeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = in.type == PlatformEvent::kKeyDown ? SDL_PRESSED : SDL_RELEASED;
+        e.key.repeat = in.repeat ? 1 : 0;
+        e.key.keysym.scancode = static_cast<SDL_Scancode>(in.scancode);
+        e.key.keysym.sym = SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(in.scancode));
+        e.key.keysym.mod = in.modifiers;
+        break;
+    case PlatformEvent::kTextInput:
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, in.text.c_str(), sizeof(e.text.text));
+        break;
+    case PlatformEvent::kMouseMove:
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = in.x;
+        e.motion.y = in.y;
+        break;
+    case PlatformEvent::kMouseDown:
+    case PlatformEvent::kMouseUp:
+        e.type = in.type == PlatformEvent::kMouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.state = in.type == PlatformEvent::kMouseDown ? SDL_PRESSED : SDL_RELEASED;
+        e.button.button = static_cast<Uint8>(in.button);
+        e.button.clicks = static_cast<Uint8>(in.clicks > 0 ? in.clicks : 1);
+        e.button.x = in.x;
+        e.button.y = in.y;
+        break;
+    case PlatformEvent::kMouseWheel:
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = in.wheel;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        break;
+    default:
+        return false;
+    }
+    return SDL_PushEvent(&e) == 1;
 }
 }  // namespace platform_events

@@ -32,4 +32,7 @@ struct PlatformEvent {
 namespace platform_events {
 // Takes the next waiting event; false when none is waiting.
 bool Poll(PlatformEvent& out);
+// Puts an event into the window system's queue as if the devices had sent it
+// (scripted play). Mouse positions are game pixels. False when the queue refused it.
+bool Push(const PlatformEvent& e);
 }  // namespace platform_events

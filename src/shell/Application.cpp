@@ -1,19 +1,29 @@
 #include "shell/Application.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+
+#include "engine/D3DEngine.h"
+#include "engine/InputManager.h"
+#include "engine/KeyCodes.h"
+#include "engine/ScriptPlayer.h"
 
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/FileSystem.h"
+#include "platform/ImageFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Window.h"
 #include "shell/AppState.h"
 #include "shell/DebugLog.h"
+#include "shell/Game.h"
 #include "shell/GameMain.h"
 #include "shell/PlaytestManager.h"
+#include "shell/Simulation.h"
+#include "world/DataChecker.h"
 
 void Application::HandleEvents() {
     AppState& app = Registry::Get<AppState>();
@@ -32,15 +42,93 @@ void Application::HandleEvents() {
             if (app.active) OnFocusLost();
             break;
         default:
+            if (e.type == PlatformEvent::kKeyDown && !e.repeat && keycodes::FromScancode(e.scancode) == keycodes::kF12) {
+                // The next presented frame goes to screenshots/corvanta-NNN.png.
+                if (D3DEngine* renderer = Registry::Find<D3DEngine>())
+                    renderer->RequestScreenshot(image_file::NextNumberedName("screenshots", "corvanta-"));
+            }
+            if (e.type == PlatformEvent::kResized) {
+                // The game keeps its resolution, scaled and letterboxed in the window.
+                if (D3DEngine* renderer = Registry::Find<D3DEngine>()) renderer->OnWindowResized();
+            }
+            // Keys and the mouse are buffered until the pass reads them.
+            if (InputManager* input = Registry::Find<InputManager>()) input->Feed(e);
             break;
         }
     }
 }
 
+namespace {
+// Script screenshots are named relative to the folder the game was started from.
+bool ScriptScreenshot(const std::string& file) {
+    D3DEngine* renderer = Registry::Find<D3DEngine>();
+    if (!renderer) return false;
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(file, ec);
+    return !ec && renderer->SaveScreenshot(path.string());
+}
+
+void EndRun(int code) {
+    LogLine("WM_DESTROY received");
+    ReleaseResources();
+    PostQuit(code);
+}
+}  // namespace
+
+void Application::RunScriptPass(ScriptPlayer& script) {
+    if (script.Finished()) {
+        // Headless runs end with their script; in a window the player takes over.
+        if (options_.headless) EndRun(0);
+        return;
+    }
+    std::string error;
+    script.RunPass(ScriptScreenshot, platform_events::Push, error);
+    if (!error.empty()) std::fprintf(stderr, "corvanta: %s\n", error.c_str());
+}
+
+int Application::RunSimulation() {
+    if (options_.scenario.empty()) {
+        std::fprintf(stderr, "corvanta: --simulate needs --scenario PATH\n\n%s", CommandLine::Usage().c_str());
+        return 2;
+    }
+    VirtualClock clock;
+    clock_source::Install(&clock);
+    Simulation simulation(clock);
+    std::string error;
+    int code = 0;
+    if (simulation.Start(options_.scenario, error)) {
+        simulation.RunHours(options_.simulateHours);
+        std::fputs(simulation.Summary().c_str(), stdout);
+    } else {
+        std::fprintf(stderr, "corvanta: %s\n", error.c_str());
+        code = 1;
+    }
+    Registry::Get<DebugLog>().Close();
+    Registry::Reset();
+    clock_source::Install(nullptr);
+    return code;
+}
+
 int Application::Run() {
     if (!options_.root.empty()) paths::SetRoot(options_.root);
+    if (options_.checkData) {
+        DataChecker checker;
+        checker.CheckAll();
+        std::fputs(checker.Report().c_str(), stdout);
+        return checker.Errors() > 0 ? 1 : 0;
+    }
     fs_util::MakeDirectories("savegames");
     fs_util::MakeDirectories("debugdata");
+    if (options_.simulateHours >= 0) return RunSimulation();
+
+    ScriptPlayer script;
+    if (!options_.script.empty()) {
+        std::string error;
+        if (!script.Load(options_.script, error)) {
+            std::fprintf(stderr, "corvanta: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     std::unique_ptr<VirtualClock> virtualClock;
     if (options_.fixedStepMs > 0) {
@@ -61,13 +149,27 @@ int Application::Run() {
         return 0;
     }
 
+    // The renderer draws into the window, or offscreen when there is none.
+    D3DEngine& renderer = Registry::Get<D3DEngine>();
+    renderer.AttachWindow(window.Handle());
+    renderer.KeepLastFrame(!options_.screenshot.empty() || !options_.script.empty());
+
     AppState& app = Registry::Get<AppState>();
     GameMain();
     app.running = !app.shuttingDown;
     app.active = true;
+    if (script.Loaded()) {
+        const Game& game = Registry::Get<Game>();
+        std::string error;
+        if (!script.CheckPositions(game.screenWidth, game.screenHeight, error)) {
+            std::fprintf(stderr, "corvanta: %s\n", error.c_str());
+            EndRun(2);
+        }
+    }
 
     long passes = 0;
     while (app.running) {
+        if (script.Loaded() && app.active && !app.shuttingDown) RunScriptPass(script);
         HandleEvents();
         if (!app.running) break;
         if (app.active && !app.shuttingDown) {
@@ -82,6 +184,13 @@ int Application::Run() {
         }
     }
     ReleaseResources();
+    if (!options_.screenshot.empty()) {
+        // The last presented frame, named relative to the folder the game was started from.
+        std::error_code ec;
+        const std::filesystem::path shot = std::filesystem::absolute(options_.screenshot, ec);
+        if (ec || !Registry::Get<D3DEngine>().SaveScreenshot(shot.string()))
+            std::fprintf(stderr, "corvanta: cannot write the screenshot %s\n", options_.screenshot.c_str());
+    }
 
     const int code = app.exitCode;
     PlaytestManager& playtest = Registry::Get<PlaytestManager>();

@@ -1,6 +1,8 @@
 #pragma once
 #include "shell/CommandLine.h"
 
+class ScriptPlayer;
+
 // The program's entry after the command line is read: window, start-up, the
 // main loop (events first, then one pass while the program has focus) and exit.
 class Application {
@@ -10,6 +12,9 @@ public:
 
 private:
     void HandleEvents();
+    // Feeds this pass's scripted input (and ends a finished headless script run).
+    void RunScriptPass(ScriptPlayer& script);
+    int RunSimulation();
 
     CommandLine options_;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/Profiler.h"
+#include "engine/SoundManager.h"
 #include "people/Person.h"
+#include "people/PersonManager.h"
 #include "platform/Clock.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -11,6 +13,9 @@
 #include "shell/IniKeys.h"
 #include "shell/Settings.h"
 #include "shell/StringDatabase.h"
+#include "ships/ModuleTable.h"
+#include "ships/ShipManager.h"
+#include "world/Destinations.h"
 
 namespace {
 int ConfigInt(const char* key, int fallback) { return ReadProfileInt("config", key, fallback, kConfigFile); }
@@ -53,6 +58,7 @@ int Game::EffectChannelVolume(int attenuation, int volume) {
 
 void Game::ReadVolumes() {
     musicVolume = std::clamp(ReadProfileInt("config", "musicvolume", 25, kConfigFile), 0, 25);
+    if (SoundManager* sound = Registry::Find<SoundManager>()) sound->SetVolume(MusicChannelVolume(musicVolume), 14);
     soundVolume = std::clamp(ReadProfileInt("config", "soundvolume", 25, kConfigFile), 0, 25);
     ChangeSoundVolume(0);
 }
@@ -60,15 +66,23 @@ void Game::ReadVolumes() {
 void Game::ChangeSoundVolume(int step) {
     PlaySound(4);
     soundVolume = std::clamp(soundVolume + step, 0, 25);
+    // Channel 13 keeps its own level, and 14 is the music.
+    if (SoundManager* sound = Registry::Find<SoundManager>()) {
+        for (int channel = 1; channel <= 12; ++channel)
+            sound->SetVolume(EffectChannelVolume(sound->BaseAttenuation(channel), soundVolume), channel);
+    }
     WriteIntKey("config", "soundvolume", soundVolume, kConfigFile);
 }
 
 void Game::ChangeMusicVolume(int step) {
     musicVolume = std::clamp(musicVolume + step, 0, 25);
+    if (SoundManager* sound = Registry::Find<SoundManager>()) sound->SetVolume(MusicChannelVolume(musicVolume), 14);
     WriteIntKey("config", "musicvolume", musicVolume, kConfigFile);
 }
 
-void Game::PlaySound(int /*n*/) {}
+void Game::PlaySound(int n) {
+    if (SoundManager* sound = Registry::Find<SoundManager>()) sound->Play(n);
+}
 
 Game::Game() { ResetCompanies(); }
 
@@ -115,13 +129,19 @@ void Game::Trace(const char* step) {
 void Game::HourlyTick() {
     if (tutorialRunning) return;
     Trace("modules");
+    Registry::Get<ModuleTable>().HourlyUpdate();
     Trace("emotions");
     Trace("cargo");
     Trace("events");
     Trace("victory");
     Trace("planets");
+    // Shore-leave hours are counted per bar; the planets' own update does not read them.
+    Registry::Get<PersonManager>().CountShoreLeaveHours();
+    Registry::Get<Destinations>().HourlyUpdate();
     Trace("people");
+    Registry::Get<PersonManager>().HourlyUpdate();
     Trace("ships");
+    Registry::Get<ShipManager>().HourlyUpdateAll();
     Trace("marketbalance");
     Trace("faults");
 }
@@ -133,6 +153,7 @@ void Game::DailyTick() {
         Trace("wages");
         for (Company& c : companies) c.SettleDay();
         Trace("planets-daily");
+        Registry::Get<Destinations>().DailyUpdate();
     }
     profiler.End("nextday");
 }

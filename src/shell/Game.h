@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "world/LevelHeader.h"
+
 #include "business/Company.h"
 
 inline constexpr const char* kBuildString = "BUILD 2.41";
@@ -57,6 +59,7 @@ public:
     std::string scenarioPath;
     int gameType = kFreeform;
     int activeDestinations = 0;
+    LevelHeader header;
 
     // ---- frame timer
     double lastFrameTime = 0.0;

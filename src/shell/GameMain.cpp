@@ -1,7 +1,12 @@
 #include "shell/GameMain.h"
 
+#include "engine/D3DEngine.h"
 #include "engine/EngineLog.h"
+#include "engine/InputManager.h"
 #include "engine/Profiler.h"
+#include "engine/SoundManager.h"
+#include "engine/TextEngine.h"
+#include "people/PersonManager.h"
 #include "platform/CRand.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
@@ -12,13 +17,90 @@
 #include "shell/Game.h"
 #include "shell/IniKeys.h"
 #include "shell/LoadingScreen.h"
+#include "shell/PlaytestManager.h"
 #include "shell/Settings.h"
 #include "shell/StringDatabase.h"
+#include "ships/ModuleTable.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
+#include "world/Destinations.h"
+#include "world/LevelHeader.h"
+#include "world/ScenarioFile.h"
 
 namespace {
 bool ShuttingDown() { return Registry::Get<AppState>().shuttingDown; }
 
 void Stage(float progress, const char* caption) { Registry::Get<LoadingScreen>().SetStage(progress, caption); }
+
+// The sound manager once start-up has made it; never creates one.
+SoundManager* Sound() { return Registry::Find<SoundManager>(); }
+constexpr int kMusicChannel = 14;
+constexpr int kTowChannel = 10;
+
+// Start-up and every restore: fresh text engine, both fonts, body font selected.
+void LoadFonts() {
+    TextEngine& text = Registry::Get<TextEngine>();
+    text.Init(Registry::Find<D3DEngine>());
+    text.LoadFont("data\\charwidth.dat", "font", 12);
+    Font* hyperion = text.LoadFont("data\\hyperion.dat", "hyperion", 12);
+    if (GASSERT(hyperion != nullptr)) hyperion->spacing = 2;
+    text.SelectFont("font");
+}
+
+// What the keys and the mouse act on. Subsystems that do not exist yet leave
+// their hooks empty (the input manager then does nothing for them).
+void ConnectInput(InputManager& input) {
+    InputHooks& h = input.hooks;
+    h.inMenu = [] { return Registry::Get<Game>().screenMode == Game::kMainMenu; };
+    h.dialogOpen = [] { return (Registry::Get<Game>().flags & Game::kModalDialog) != 0; };
+    h.tutorialRunning = [] { return Registry::Get<Game>().tutorialRunning; };
+    h.inputDebug = [] { return Registry::Get<DebugLog>().Has(DebugLog::kInput); };
+    h.screenSize = [](int& w, int& hgt) {
+        const Game& game = Registry::Get<Game>();
+        w = game.screenWidth;
+        hgt = game.screenHeight;
+    };
+    h.countPlaytest = [](int event) { Registry::Get<PlaytestManager>().Count(event); };
+    h.setGameSpeed = [](int speed) { Registry::Get<GDate>().SetSpeed(speed); };
+    h.toggleShowRoute = [] { Registry::Get<Settings>().ToggleFlag(Settings::kShowRoute); };
+    h.playSound = [](int n) { Registry::Get<Game>().PlaySound(n); };
+    h.togglePause = [] { Registry::Get<Game>().TogglePause(); };
+    h.enterMenu = [](int /*screen*/) { Registry::Get<Game>().screenMode = Game::kMainMenu; };
+}
+
+// Keys go to the text- or number-entry reader of an open dialog, else to the
+// input manager's shortcuts; then the mouse and the scroll arrows.
+void ReadInput(const Game& game) {
+    InputManager* input = Registry::Find<InputManager>();
+    if (!input) return;
+    if (game.flags & Game::kTextEntry) {
+        input->FetchKeyboardEvents();  // the dialog's text-entry reader takes these once it exists
+    } else if (game.flags & Game::kNumberEntry) {
+        input->FetchKeyboardEvents();  // likewise its number-entry reader
+    } else {
+        input->ReadKeyboardEvents();
+    }
+    input->ReadMouse();
+    input->PollScrollKeys();
+}
+
+// The pass's picture goes to the screen: close the scene and present it.
+void PresentFrame() {
+    D3DEngine& renderer = Registry::Get<D3DEngine>();
+    renderer.EndRender();
+    renderer.Flip();
+}
+
+// Once per pass, after the last flush: the next frame's text starts at the front.
+void ResetTextQueue() {
+    if (TextEngine* text = Registry::Find<TextEngine>(); text && text->Initialised()) text->ResetQueue();
+}
+
+constexpr const char* kRendererProblem =
+    "Problem starting DirectX.Check you have Directx7 or later installed on your PC";
+constexpr const char* kPreloadSurfaces = ".\\data\\preload.muf";
+constexpr const char* kPreloadTextures = ".\\data\\preloadtex.muf";
+constexpr const char* kTextures = ".\\data\\textures.muf";
 
 void ReadScreenMode(Game& game) {
     game.screenHeight = ReadIntKey("pref", "SCREEN_HEIGHT", kConfigFile);
@@ -43,16 +125,39 @@ void GameMain() {
     ReadScreenMode(game);
     if (ShuttingDown()) return;
 
+    D3DEngine& renderer = Registry::Get<D3DEngine>();
+    if (!renderer.Initialise(renderer.AttachedWindow(), game.screenWidth, game.screenHeight, game.colorDepth, false,
+                             false)) {
+        ReportFatalProblem(kRendererProblem);
+        return;
+    }
+    // What the loading screen shows.
+    renderer.LoadSurfaceList(kPreloadSurfaces);
+    renderer.LoadTextureList(kPreloadTextures);
+
     Registry::Get<LoadingScreen>().Reset();
     Stage(0.0f, "LOADING GRAPHICS");
     Registry::Get<Settings>().Load();
+    renderer.LoadSurfaceList(kConfigFile);
+    renderer.LoadTextureList(kTextures);
 
     Stage(0.15f, "LOADING TEXTMANAGER");
+    LoadFonts();
     crand::Seed(1);
     Stage(0.2f, "LOADING SOUNDS");
+    SoundManager& sound = Registry::Get<SoundManager>();
+    sound.Initialise();
+    float soundProgress = 0.0f;
+    sound.LoadSounds([&soundProgress](const std::string& path) {
+        Stage(soundProgress, path.c_str());
+        soundProgress += 0.02f;
+    });
     game.ReadVolumes();
     Stage(0.5f, "INITIALISING EE");
     Stage(0.55f, "INITIALISING GAME");
+    InputManager& input = Registry::Get<InputManager>();
+    input.Initialise();
+    ConnectInput(input);
     Stage(0.6f, "INITIALISING PALLETTE");
     Stage(0.65f, "INITIALISING MAP");
     Stage(0.7f, "INITIALISING MENU");
@@ -60,6 +165,7 @@ void GameMain() {
     Stage(0.85f, "INITIALISING MINIMAP");
     Stage(1.0f, "LOADING MAIN MENU");
     game.screenMode = Game::kMainMenu;
+    sound.PlayLooped(kMusicChannel);
     game.UpdateFrameTimer();
 }
 
@@ -74,16 +180,28 @@ void GameProc() {
         log.Write("GameProc()");
     }
     game.UpdateFrameTimer();
+    if (SoundManager* sound = Sound(); sound && !sound->UpdateStream(kMusicChannel))
+        LogLine("failed to update streamed sound");
+    ReadInput(game);
 
-    if (game.screenMode == Game::kMainMenu) return;
-
-    if (game.simulationRunning) {
-        if (!game.IsPaused()) {
-            game.CheckFrameSpeed();
-            Registry::Get<GDate>().Advance();
-        }
+    if (game.screenMode == Game::kMainMenu) {
+        ResetTextQueue();
+        PresentFrame();
+        return;
     }
+
+    if (game.simulationRunning) AdvanceWorld();
     profiler.FrameEnd();
+    ResetTextQueue();
+    PresentFrame();
+}
+
+void AdvanceWorld() {
+    Game& game = Registry::Get<Game>();
+    if (!game.simulationRunning || game.IsPaused()) return;
+    game.CheckFrameSpeed();
+    Registry::Get<GDate>().Advance();
+    Registry::Get<ShipManager>().MoveAll();
 }
 
 void StartNewGame() {
@@ -97,27 +215,50 @@ void StartNewGame() {
 
 void LoadLevel() {
     LogLine("Starting LoadLevel()");
+    if (SoundManager* sound = Sound()) {
+        sound->Stop(kMusicChannel);
+        sound->Stop(kTowChannel);
+    }
     Game& game = Registry::Get<Game>();
     LoadingScreen& loading = Registry::Get<LoadingScreen>();
     loading.Reset();
     Stage(0.0f, "LOADING SCENARIO DATA");
+    game.ResetCompanies();
     game.flags = 0;
+    const ScenarioFile scenario(game.scenarioPath);
+    game.activeDestinations = LevelHeader::ReadActiveDestinations(scenario);
     game.levelOver = false;
     Registry::Get<GDate>().ReadSpeeds();
+    game.header.Read(scenario, game.gameType);
+    game.activeDestinations = game.header.activeDestinations;
+    for (size_t c = 1; c < game.companies.size(); ++c) game.companies[c].cash = 6000;
+    game.Player().cash = game.header.creditsAtStart;
     Stage(0.5f, "LOADING LEVEL SPECIFIC GRAPHICS");
     Stage(0.1f, "LOADING DESTINATION DATA");
+    Registry::Get<Destinations>().Load(scenario, game.activeDestinations);
     Stage(0.25f, "LOADING CARGO DATA");
     Stage(0.3f, "LOADING MODULE DATA");
+    Registry::Get<ModuleTable>().SeedMarket(scenario, game.gameType);
     Stage(0.4f, "LOADING SHIP DATA");
+    Registry::Get<ShipManager>().LoadFromScenario(scenario);
     Stage(0.5f, "LOADING CHARACTER DATA");
+    {
+        // Scenario persons name their ship by number; the fleet is already loaded.
+        ShipManager& ships = Registry::Get<ShipManager>();
+        std::vector<GameObject*> fleet;
+        for (int i = 0; i < ships.Count(); ++i) fleet.push_back(ships.GetShip(i));
+        Registry::Get<PersonManager>().CreatePeople(PersonManager::PoolSize(game.scenarioPath), scenario, fleet);
+    }
     Stage(0.75f, "LOADING CREW");
     Stage(0.85f, "INITIALISING AI");
     LogLine("Ending LoadLevel()");
     Stage(1.0f, "STARTING GAME");
+    if (SoundManager* sound = Sound()) sound->PlayLooped(kMusicChannel);
     if (game.gameType != Game::kFreeform) game.SetPaused(true);
 }
 
 void LevelCompleted() {
+    if (SoundManager* sound = Sound()) sound->Stop(kTowChannel);
     Game& game = Registry::Get<Game>();
     if (game.levelOver) return;
     game.PlaySound(11);
@@ -128,12 +269,34 @@ void LevelCompleted() {
     game.SetPaused(true);
 }
 
-void RestoreResources() {}
+void RestoreResources() {
+    // Everything on the device is rebuilt: the mode, then the lists in the restore order.
+    D3DEngine& renderer = Registry::Get<D3DEngine>();
+    Game& game = Registry::Get<Game>();
+    renderer.ChangeScreenRes(game.screenWidth, game.screenHeight, renderer.AttachedWindow());
+    if (!renderer.HasDevice()) {
+        ReportFatalProblem(kRendererProblem);
+        return;
+    }
+    // A refused mode leaves the previous one running: that is the one written back.
+    game.screenWidth = renderer.ScreenWidth();
+    game.screenHeight = renderer.ScreenHeight();
+    renderer.LoadSurfaceList(kPreloadSurfaces);
+    renderer.LoadSurfaceList(kConfigFile);
+    renderer.LoadTextureList(kPreloadTextures);
+    renderer.LoadTextureList(kTextures);
+    // The font textures belonged to the old device: start the text engine afresh.
+    if (TextEngine* text = Registry::Find<TextEngine>(); text && text->Initialised()) {
+        text->Shutdown();
+        LoadFonts();
+    }
+}
 
 void ReleaseResources() {
     AppState& app = Registry::Get<AppState>();
     if (app.released) return;
     app.released = true;
+    if (SoundManager* sound = Sound()) sound->Stop(kMusicChannel);
     LogLine("Releasing Resources");
     Game& game = Registry::Get<Game>();
     WriteIntKey("pref", "SCREEN_HEIGHT", game.screenHeight, kConfigFile);
@@ -143,10 +306,16 @@ void ReleaseResources() {
     WriteIntKey("pref", "RefuelMode", game.refuelMode, kConfigFile);
     Registry::Get<Settings>().WriteFlags();
     WriteStringKey("pref", "companyname", game.Player().name, kConfigFile);
+    if (TextEngine* text = Registry::Find<TextEngine>()) text->Shutdown();
+    if (D3DEngine* renderer = Registry::Find<D3DEngine>()) renderer->Release();
+    if (InputManager* input = Registry::Find<InputManager>()) input->Release();
+    if (SoundManager* sound = Sound()) sound->Release();
     Registry::Get<DebugLog>().Close();
 }
 
 void ReportFatalProblem(const std::string& text) {
+    // A full-screen display would hide the box: give it back to the desktop first.
+    Registry::Get<D3DEngine>().RestoreDisplay();
     AppState& app = Registry::Get<AppState>();
     app.shuttingDown = true;
     ReleaseResources();
@@ -156,6 +325,7 @@ void ReportFatalProblem(const std::string& text) {
 
 void ShowErrorBox(const std::string& text) {
     LogLine(text);
+    if (D3DEngine* renderer = Registry::Find<D3DEngine>()) renderer->RestoreDisplay();
     msgbox::Show(" CORVANTA: ERROR", text, msgbox::Kind::Warning);
 }
 
@@ -171,10 +341,12 @@ void OnFocusGained() {
     app.active = true;
     LogLine("active app message");
     if (app.running) RestoreResources();
+    if (SoundManager* sound = Sound()) sound->PlayLooped(kMusicChannel);
 }
 
 void OnFocusLost() {
     Registry::Get<AppState>().active = false;
+    if (SoundManager* sound = Sound()) sound->Stop(kMusicChannel);
     LogLine("Deactivate app message");
 }
 

@@ -5,6 +5,8 @@
 // orderly shutdown.
 void GameMain();
 void GameProc();
+// The part of a pass that moves the world (skipped while paused or outside a level).
+void AdvanceWorld();
 void StartNewGame();
 void LoadLevel();
 void LevelCompleted();

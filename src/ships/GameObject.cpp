@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/D3DEngine.h"
+#include "engine/Sprite.h"
+#include "people/Person.h"
 #include "platform/BinaryIO.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -57,6 +60,8 @@ void GameObject::AddPassenger(Person* person) {
 void GameObject::RemovePassenger(Person* person) {
     if (!GASSERT(person != nullptr)) return;
     RemoveAll(passengers, person);
+    if (DebugLog* log = Registry::Find<DebugLog>(); log && log->Has(DebugLog::kPassenger))
+        log->Write("Passenger " + person->name + " removed from " + name);
 }
 
 void GameObject::AddCargo(CargoItem* item) {
@@ -116,6 +121,23 @@ Module* GameObject::FindModuleById(int moduleId) const {
 void GameObject::SetSelected(bool on) {
     selected = on;
     if (on) selectionTimer.Restart();
+}
+
+void GameObject::DrawSelectionMarker(double originX, double originY) {
+    D3DEngine* engine = Registry::Find<D3DEngine>();
+    if (!engine || !engine->HasDevice()) return;
+    selectionTimer.Update();
+    const double t = selectionTimer.Elapsed();
+    // Shrinks onto the object in half a second while turning half a turn in the first.
+    double s = width / 2 + 12;
+    if (t < 500) s += (500 - t) * 0.02;
+    Sprite marker;
+    marker.width = marker.height = static_cast<float>(2 * s);
+    marker.angle = t < 1000 ? static_cast<float>(180 + 0.18 * t) : 0.0f;
+    marker.SetUV(0.75f, 0.75f, 1.0f, 1.0f);
+    engine->SetTexture("planets");
+    marker.SetPosition(static_cast<float>(x - originX), static_cast<float>(y - originY));
+    marker.Draw();
 }
 
 void GameObject::Save(BinaryWriter& out) const {

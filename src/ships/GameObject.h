@@ -49,6 +49,8 @@ public:
     Module* FindModuleById(int moduleId) const;
 
     void SetSelected(bool on);
+    // The spinning ring around a selected object; origin is the map scroll position.
+    void DrawSelectionMarker(double originX, double originY);
 
     // Save record: name, position and modules. Crew and passenger records are
     // written by their holders once the population exists.

@@ -1,13 +1,22 @@
 #include "ships/ModuleTable.h"
 
+#include <algorithm>
+#include <string>
+
+#include "people/Person.h"
 #include "platform/CRand.h"
 #include "platform/Profile.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
 #include "shell/Diagnostics.h"
+#include "shell/GDate.h"
+#include "shell/Game.h"
 #include "shell/IniKeys.h"
 #include "shell/StringDatabase.h"
 #include "ships/Module.h"
+#include "ships/Ship.h"
+#include "world/Destinations.h"
+#include "world/ScenarioFile.h"
 
 namespace {
 constexpr const char* kModulesFile = ".\\data\\modules.muf";
@@ -29,6 +38,13 @@ void ModuleTable::Load() {
         m.shortName = ReadStringKey(section, "shortname", kModulesFile, 32);
         // Negative frequencies would break the weighted draw; they count as 0.
         if (m.freq < 0) m.freq = 0;
+        // Negative prices would pay the buyer, negative weights speed ships up.
+        for (int* v : {&m.weight, &m.price, &m.maintenance}) {
+            if (*v < 0) {
+                LogLine(std::string("modules.muf: ") + section + " has a negative value, using 0");
+                *v = 0;
+            }
+        }
         totalFreq_ += m.freq;
         std::string bubble = strings.GetString("modulebubble", t) + "  Weight: " + std::to_string(m.weight) + " Tons";
         if (bubble.size() > 255) bubble.resize(255);
@@ -64,4 +80,109 @@ double ModuleTable::FareFactor(const Module* module) {
     if (module->type == CABIN2) return 0.7;
     if (module->type == CABIN3) return 0.5;
     return 1.0;
+}
+
+int ModuleTable::PriceAt(const Module& module, const Destination& planet) const {
+    return PriceAt(module, planet.moduleCostMultiplier);
+}
+
+void ModuleTable::PlaceRandomly(std::unique_ptr<Module> module) {
+    if (!GASSERT(module != nullptr)) return;
+    Destinations& planets = Registry::Get<Destinations>();
+    bool anyMarket = false;
+    for (int i = 0; i < planets.Count(); ++i) anyMarket = anyMarket || planets.Find(i)->starport <= 2;
+    if (!anyMarket) return;  // nowhere to offer it
+    Destination* planet = nullptr;
+    do {
+        planet = planets.RandomDestination();
+    } while (planet->starport > 2);
+    module->type = RandomType();
+    module->isCabin = ModuleType::IsCabin(module->type);
+    module->value = PriceAt(*module, *planet);
+    planet->InsertModule(std::move(module));
+}
+
+void ModuleTable::SeedMarket(const ScenarioFile& file, int gameType) {
+    for (int i = 0; i < kMarketSize; ++i) PlaceRandomly(std::make_unique<Module>());
+    if (gameType == Game::kFreeform) return;
+    Destinations& planets = Registry::Get<Destinations>();
+    const int n = file.Int("loadmodules", "modulestoload", 0);
+    for (int i = 0; i < n && i < 10000; ++i) {
+        const std::string section = "modules" + std::to_string(i);
+        const int type = file.Int(section, "type", 0);
+        const int location = file.Int(section, "location", 0);
+        Destination* planet = planets.Find(location);
+        if (type < 0 || type >= kModuleTypeCount || !planet) {
+            LogLine(section + ": type " + std::to_string(type) + " at planet " + std::to_string(location) +
+                    " cannot be offered, skipped");
+            continue;
+        }
+        auto module = std::make_unique<Module>(type);
+        module->value = PriceAt(*module, *planet);
+        planet->InsertModule(std::move(module));
+    }
+}
+
+void ModuleTable::HourlyUpdate() {
+    GDate& date = Registry::Get<GDate>();
+    if (date.HoursSince(lastShuffleHour) < shuffleInterval) return;
+    lastShuffleHour = date.HourOfYear();
+    Destination* planet = Registry::Get<Destinations>().RandomDestination();
+    if (!planet || planet->modules.empty()) return;
+    Module* picked = planet->GetModule(crand::Next() % static_cast<int>(planet->modules.size()));
+    if (picked->type == QUANTUM) return;
+    PlaceRandomly(planet->RemoveModule(picked));
+}
+
+int ModuleTable::Scrap(Ship* ship, Module* module) {
+    if (!ship || !module) return -1;
+    // Only a module of this ship, sold to the planet it stands at.
+    Destination* planet = ship->dockedAt;
+    const bool fitted = std::any_of(ship->modules.begin(), ship->modules.end(),
+                                    [module](const auto& m) { return m.get() == module; });
+    if (!GASSERT(fitted && planet != nullptr)) return -1;
+    // LATER(dialogs): each refusal is the crew-speaker dialog (kind 20) with its "messages"
+    //   entry, speaker the ship's first crew member.
+    if (ship->modules.size() <= 1) return 77;
+    if (module->isCabin && module->occupant) return 78;
+    const ShipConfig& c = ship->config;
+    const GCargoBay& bay = ship->cargoBay;
+    switch (module->type) {
+    case CARGO:
+        if (bay.GeneralTons() >= c.counts[CARGO]) return 20;
+        break;
+    case CREW:
+        if (ship->QuartersNeeded() >= c.counts[CREW]) return 19;
+        break;
+    case HAZARD:
+        if (bay.tons[0] >= c.counts[HAZARD]) return 20;
+        break;
+    case PERISH:
+        if (bay.tons[2] >= c.counts[PERISH]) return 20;
+        break;
+    case SMUGGLE:
+        if (bay.tons[4] >= c.counts[SMUGGLE]) return 20;
+        break;
+    default:
+        break;
+    }
+    // Someone sleeping in a scrapped bunk moves to a free one (there is one:
+    // the count check passed).
+    if (Person* sleeper = module->occupant) {
+        module->occupant = nullptr;
+        sleeper->module = nullptr;
+        for (const auto& m : ship->modules) {
+            if (m.get() != module && m->type == CREW && !m->occupant) {
+                m->occupant = sleeper;
+                sleeper->module = m.get();
+                break;
+            }
+        }
+    }
+    Registry::Get<Game>().Player().cash += Type(module->type).price / 2;
+    planet->InsertModule(ship->RemoveModule(module));
+    ship->Reconfigure();
+    ship->UpdateWeight();
+    // LATER(gui): refresh the ship window.
+    return 0;
 }

@@ -22,6 +22,14 @@ public:
     int freq = 0;
     int maintenance = 0;
 
+    // A type's picture: one cell of a 2 x 4 grid on one of three texture pages.
+    struct Picture {
+        const char* page = "";
+        float uLeft = 0, vTop = 0, uRight = 0, vBottom = 0;
+    };
+
     static const char* Keyword(int type);
+    // An empty page for a module without a type.
+    static Picture PictureOf(int type);
     static bool IsCabin(int type) { return type == CABIN1 || type == CABIN2 || type == CABIN3; }
 };

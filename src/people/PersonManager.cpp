@@ -1,0 +1,459 @@
+#include "people/PersonManager.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "business/Company.h"
+#include "people/NameGenerator.h"
+#include "people/Person.h"
+#include "people/Vessel.h"
+#include "platform/BinaryIO.h"
+#include "platform/CRand.h"
+#include "platform/Registry.h"
+#include "shell/DebugLog.h"
+#include "shell/Diagnostics.h"
+#include "shell/Game.h"
+#include "shell/IniKeys.h"
+#include "shell/PlaytestManager.h"
+#include "ships/GameObject.h"
+#include "ships/Module.h"
+#include "world/Destination.h"
+#include "world/Destinations.h"
+#include "world/ScenarioFile.h"
+
+namespace {
+int ConfigInt(const char* key) { return ReadProfileInt("config", key, 0, kConfigFile); }
+
+bool Lists(const std::vector<Person*>& list, const Person* p) {
+    return std::find(list.begin(), list.end(), p) != list.end();
+}
+
+class Fnv {
+public:
+    void Add(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+    }
+    void Add(int64_t v) { Add(&v, sizeof v); }
+    void Add(double v) { Add(&v, sizeof v); }
+    uint64_t Value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 1469598103934665603ull;
+};
+}  // namespace
+
+PersonManager::PersonManager() { LoadSettings(); }
+
+// Holders and companies may already be gone at program end: only the persons are freed.
+PersonManager::~PersonManager() = default;
+
+void PersonManager::LoadSettings() {
+    noBoardLimit = ConfigInt("EE_NOBOARD_LIMIT");
+    sackPenalty = ConfigInt("EE_SACK_PENALTY");
+    okTripBonus = ConfigInt("EE_OKTRIP_BONUS");
+    tripStopPenalty = ConfigInt("EE_TRIPSTOP_PENALTY");
+    towPenalty = ConfigInt("EE_TOW_PENALTY");
+}
+
+// ---------------------------------------------------------------- population
+
+void PersonManager::CreatePeople(int n, const ScenarioFile& scenario, const std::vector<GameObject*>& fleet) {
+    Clear();
+    LoadSettings();
+    total_ = 0;
+    if (!GASSERT(n > 0)) return;
+    total_ = n;
+    for (int i = 0; i < n; ++i) {
+        auto p = std::make_unique<Person>();
+        p->id = i;
+        persons_.push_back(std::move(p));
+    }
+    const int passengers = PassengerCount(n);
+    const int candidates = CandidateCount(n);
+    for (int i = 0; i < passengers; ++i) MakePassenger(*persons_[static_cast<size_t>(i)]);
+    bool gaveUp = false;
+    for (int i = passengers; i < passengers + candidates; ++i) MakeCandidate(*persons_[static_cast<size_t>(i)], gaveUp);
+    for (int i = passengers + candidates; i < n; ++i) MakeDroid(*persons_[static_cast<size_t>(i)]);
+    if (Registry::Get<Destinations>().Count() <= 0) LogLine("CreatePeople: the level has no planets; nobody is placed");
+
+    int placed = scenario.Int("header", "placedpeople", 0);
+    if (placed > n) {
+        LogLine("placedpeople " + std::to_string(placed) + " is more than the " + std::to_string(n) +
+                " persons; using " + std::to_string(n));
+        placed = n;
+    }
+    for (int k = 0; k < placed; ++k) PlacePerson(k, scenario, fleet);
+    complaintTimer.Restart();
+}
+
+void PersonManager::MakePassenger(Person& p) {
+    p.SetName(Registry::Get<NameGenerator>().MakeName());
+    if (Destination* planet = Registry::Get<Destinations>().RandomDestination()) {
+        planet->AddPassenger(&p);
+        p.location = planet;
+    }
+    p.portrait = Person::DrawHumanPortrait();
+    for (Skill& s : p.skills) {
+        s.value = crand::Next() % 6;
+        s.value += crand::Next() % 5;
+    }
+    p.traveller = 1;
+    p.morale = 50.0;
+    p.shoreLeaveHours = 0;
+    p.flags = 0;
+    p.isHuman = true;
+    p.isDroid = false;
+    p.ComputeWageDemand();
+    p.HourlyUpdate();
+    p.updateCountdown = crand::Next() % 6;
+}
+
+void PersonManager::MakeCandidate(Person& p, bool& gaveUp) {
+    p.SetName(Registry::Get<NameGenerator>().MakeName());
+    if (Destination* planet = Registry::Get<Destinations>().RandomDestination()) {
+        planet->AddCrew(&p);
+        p.location = planet;
+    }
+    p.portrait = Person::DrawHumanPortrait();
+    // Redrawn until one skill qualifies; minimums above 10 can never be met,
+    // so the last draw stands after a while.
+    for (int attempt = 1;; ++attempt) {
+        for (Skill& s : p.skills) {
+            s.value = crand::Next() % 6;
+            s.value += crand::Next() % 6;
+        }
+        if (p.HasQualifyingSkill()) break;
+        if (attempt >= kSkillRedrawLimit) {
+            if (!gaveUp) LogLine("CreatePeople: no candidate can meet the minimum skills; keeping unqualified draws");
+            gaveUp = true;
+            break;
+        }
+    }
+    p.ComputeWageDemand();
+    p.morale = 50.0;
+    p.shoreLeaveHours = 0;
+    p.flags = 0;
+    p.traveller = 0;
+    p.HourlyUpdate();
+    p.updateCountdown = crand::Next() % 6;
+}
+
+void PersonManager::MakeDroid(Person& p) {
+    std::string name;
+    name += static_cast<char>('A' + crand::Next() % 26);
+    name += static_cast<char>('0' + crand::Next() % 10);
+    name += '-';
+    name += static_cast<char>('A' + crand::Next() % 26);
+    name += static_cast<char>('0' + crand::Next() % 10);
+    p.SetName(name);
+    if (Destination* planet = Registry::Get<Destinations>().RandomDestination()) {
+        planet->AddCrew(&p);
+        p.location = planet;
+    }
+    p.portrait = 12 + crand::Next() % 3;
+    for (Skill& s : p.skills) s.value = 0;
+    const int best = crand::Next() % 5;
+    p.skills[static_cast<size_t>(best)].value = 10;
+    p.job = best;
+    p.morale = 100.0;
+    p.shoreLeaveHours = 0;
+    p.flags = 0;
+    p.isDroid = true;
+    p.isHuman = false;
+    p.HourlyUpdate();
+    p.updateCountdown = crand::Next() % 6;
+}
+
+void PersonManager::PlacePerson(int k, const ScenarioFile& scenario, const std::vector<GameObject*>& fleet) {
+    Person& p = *persons_[static_cast<size_t>(k)];
+    const std::string section = "person" + std::to_string(k + 1);
+    const std::string where = "scenario person " + std::to_string(k + 1);
+    GameObject* holder = p.location;
+    if (holder) {
+        holder->RemovePassenger(&p);
+        holder->RemoveCrew(&p);
+    }
+    Destinations& planets = Registry::Get<Destinations>();
+    const Game& game = Registry::Get<Game>();
+
+    p.id = k;
+    p.SetName(scenario.TextKey(section, "name", Person::kNameCapacity));
+    const int destination = scenario.IntKey(section, "destination");
+    if (planets.Find(destination))
+        p.destination = destination;
+    else
+        LogLine(where + ": invalid destination " + std::to_string(destination));
+    const int job = scenario.IntKey(section, "job");
+    p.job = Skill::IsJob(job) ? job : NO_JOB;
+    if (!Skill::IsJob(job)) LogLine(where + ": invalid job " + std::to_string(job));
+    static const char* const kSkillKeys[5] = {"pilot", "navigator", "cargohand", "steward", "engineer"};
+    for (size_t i = 0; i < 5; ++i) {
+        const int v = scenario.IntKey(section, kSkillKeys[i]);
+        p.skills[i].value = std::clamp(v, 0, 10);
+        if (v != p.skills[i].value) LogLine(where + ": skill " + kSkillKeys[i] + " " + std::to_string(v) + " outside 0..10");
+    }
+    p.hoursWaiting = 0;
+    p.traveller = 0;
+    const int frequency = game.peopleUpdateFrequency;
+    p.updateCountdown = frequency > 0 ? crand::Next() % frequency : 0;
+    p.personality->ResetOpinions();
+
+    const int type = scenario.IntKey(section, "locationtype");
+    const int index = scenario.IntKey(section, "locationindex");
+    bool placed = false;
+    if (type == 1) {
+        if (Destination* planet = planets.Find(index)) {
+            p.location = planet;
+            planet->AddCrew(&p);
+            placed = true;
+        }
+    } else if (type == 2) {
+        const int number = index - 1;
+        GameObject* ship = number >= 0 && static_cast<size_t>(number) < fleet.size()
+                               ? fleet[static_cast<size_t>(number)] : nullptr;
+        if (GASSERT(ship != nullptr)) {
+            ship->AddCrew(&p);
+            if (Lists(ship->crew, &p)) {
+                p.location = ship;
+                const Vessel* vessel = Vessel::Of(ship);
+                if (Company* owner = vessel ? vessel->VesselOwner() : nullptr) owner->AddEmployee(&p);
+                placed = true;
+            }
+        }
+    }
+    if (!placed) {
+        // Left at the planet it was drawn for, now in its bar as a local.
+        LogLine(where + ": cannot be placed (location type " + std::to_string(type) + ", index " +
+                std::to_string(index) + ")");
+        p.location = holder;
+        if (holder) holder->GameObject::AddCrew(&p);
+    }
+    p.ComputeWageDemand();
+    p.wagePaid = p.wageDemand;
+}
+
+void PersonManager::Clear() {
+    // Planets and companies live for the whole program: take the persons out
+    // of their lists. Ships are rebuilt with every level and drop their own.
+    if (Destinations* planets = Registry::Find<Destinations>()) {
+        for (int i = 0; i < Destinations::kMax; ++i) {
+            Destination& d = planets->Get(i);
+            d.passengers.clear();
+            d.crew.clear();
+        }
+    }
+    if (Game* game = Registry::Find<Game>())
+        for (Company& c : game->companies) c.employees.clear();
+    persons_.clear();
+    promotionDepth_ = 0;
+}
+
+Person& PersonManager::Add(std::unique_ptr<Person> person) {
+    persons_.push_back(std::move(person));
+    return *persons_.back();
+}
+
+Person& PersonManager::NewPerson() { return Add(std::make_unique<Person>()); }
+
+void PersonManager::Remove(Person* p) {
+    persons_.erase(std::remove_if(persons_.begin(), persons_.end(), [p](const auto& q) { return q.get() == p; }),
+                   persons_.end());
+}
+
+Person* PersonManager::FindQuietly(int id) {
+    if (id >= 0 && static_cast<size_t>(id) < persons_.size() && persons_[static_cast<size_t>(id)]->id == id)
+        return persons_[static_cast<size_t>(id)].get();
+    for (const auto& p : persons_)
+        if (p->id == id) return p.get();
+    return nullptr;
+}
+
+Person* PersonManager::GetPerson(int id) {
+    if (!GASSERT(id >= 0 && id < total_)) return nullptr;
+    if (persons_.size() < static_cast<size_t>(id) + 1) {
+        LogLine("Getperson failed with index " + std::to_string(id));
+        return nullptr;
+    }
+    if (Person* p = FindQuietly(id)) return p;
+    LogLine("GetPerson() failed");
+    return nullptr;
+}
+
+void PersonManager::HourlyUpdate() {
+    for (size_t i = 0; i < persons_.size(); ++i) persons_[i]->HourlyUpdate();
+    complaintTimer.Update();
+}
+
+void PersonManager::PromoteReplacement(Person* leaver) {
+    if (total_ <= 0 || persons_.empty()) return;
+    auto eligible = [leaver](const Person* p) {
+        return p && p != leaver && p->traveller == 1 && p->location && p->location->isPlanet &&
+               p->HasQualifyingSkill();
+    };
+    // Random draws first; when none hits, one pass in id order decides.
+    Person* chosen = nullptr;
+    for (int draw = 0; draw < total_ && !chosen; ++draw) {
+        Person* p = FindQuietly(crand::Next() % total_);
+        if (eligible(p)) chosen = p;
+    }
+    if (!chosen) {
+        for (const auto& p : persons_)
+            if (eligible(p.get())) {
+                chosen = p.get();
+                break;
+            }
+    }
+    if (!chosen) {
+        LogLine("PromoteReplacement: no passenger can take the place of person " +
+                std::to_string(leaver ? leaver->id : -1));
+        return;
+    }
+    chosen->flags = 0;
+    chosen->traveller = 0;
+    // The newcomer may churn at once in turn; a runaway chain is cut short.
+    if (promotionDepth_ >= kPromotionDepthLimit) return;
+    ++promotionDepth_;
+    chosen->EmployeeRule();
+    --promotionDepth_;
+}
+
+bool PersonManager::Sack(Person* member, GameObject* ship, Destination* planet) {
+    if (!GASSERT(member != nullptr && ship != nullptr && planet != nullptr)) return false;
+    Game& game = Registry::Get<Game>();
+    game.PlaySound(4);
+    if (member->isDroid) game.Player().cash += member->price / 2;
+    member->personality->ChangeOpinion(0, -static_cast<double>(sackPenalty));
+    if (member->location == ship)
+        member->LeaveCrew();  // bunk freed, out of the crew list, crew recounted
+    else
+        ship->RemoveCrew(member);
+    game.Player().RemoveEmployee(member);
+    member->location = planet;
+    planet->AddCrew(member);
+    member->job = NO_JOB;
+    ship->Refresh();
+    // The GUI refreshes its crew views here once it exists.
+    return true;
+}
+
+float PersonManager::AverageOpinion(int company) const {
+    if (persons_.empty()) return 50.0f;
+    double sum = 0.0;
+    for (const auto& p : persons_) sum += p->personality->Opinion(company);
+    return static_cast<float>(sum / static_cast<double>(persons_.size()));
+}
+
+void PersonManager::DriftOpinions() {
+    for (const auto& p : persons_)
+        for (float& o : p->personality->opinions) {
+            if (o > 60.0f)
+                o -= 1.0f;
+            else if (o < 40.0f)
+                o += 1.0f;
+        }
+}
+
+void PersonManager::CountShoreLeaveHours() {
+    Destinations& planets = Registry::Get<Destinations>();
+    for (int i = 0; i < planets.Count(); ++i)
+        for (Person* p : planets.Get(i).crew)
+            if (p->OnShoreLeave()) ++p->shoreLeaveHours;
+}
+
+void PersonManager::WageComplaint(Person& /*person*/) {
+    ++wageComplaints;
+    Registry::Get<PlaytestManager>().Count(PlaytestManager::kStaffWageComplaint);
+    // With the message system: "messages" 36 as a crew message (dialog type 20)
+    // spoken by the person.
+}
+
+// ---------------------------------------------------------------- saved games
+
+void PersonManager::SaveList(BinaryWriter& out, const std::vector<Person*>& list) {
+    out.I32(static_cast<int32_t>(list.size()));
+    for (const Person* p : list) p->SaveItem(out);
+}
+
+Person* PersonManager::LoadPerson(BinaryReader& in, int32_t& moduleId) {
+    Person& p = NewPerson();
+    if (p.LoadItem(in, moduleId)) return &p;
+    LogLine("damaged person record");
+    if (p.employer) p.employer->RemoveEmployee(&p);
+    Remove(&p);
+    return nullptr;
+}
+
+bool PersonManager::LoadList(BinaryReader& in, GameObject& holder, bool crew) {
+    const int32_t count = in.I32();
+    if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / Person::kSaveSize) return false;
+    std::vector<std::pair<Person*, int32_t>> loaded;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t moduleId = -1;
+        Person* p = LoadPerson(in, moduleId);
+        if (!p) {
+            for (auto& [q, unused] : loaded) {
+                if (q->employer) q->employer->RemoveEmployee(q);
+                Remove(q);
+            }
+            return false;
+        }
+        loaded.emplace_back(p, moduleId);
+    }
+    for (auto& [p, moduleId] : loaded) {
+        if (crew)
+            holder.GameObject::AddCrew(p);
+        else
+            holder.AddPassenger(p);
+        p->location = &holder;
+        if (moduleId != -1) {
+            Module* m = holder.FindModuleById(moduleId);
+            if (m && !m->occupant) p->OccupyModule(m);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- summaries
+
+PersonManager::Census PersonManager::TakeCensus() const {
+    Census c;
+    for (const auto& p : persons_) {
+        const GameObject* at = p->location;
+        if (!at) ++c.nowhere;
+        if (p->employer) {
+            ++c.employees;
+            if (p->OnShoreLeave() && at && at->isPlanet) ++c.onShoreLeave;
+        } else if (p->isDroid) {
+            ++c.droidsForSale;
+        } else if (p->traveller == 1) {
+            if (at && at->isShip)
+                ++c.aboard;
+            else if (at)
+                ++c.waiting;
+        } else {
+            ++c.candidates;
+        }
+    }
+    return c;
+}
+
+uint64_t PersonManager::Digest() const {
+    Fnv h;
+    for (const auto& p : persons_) {
+        h.Add(static_cast<int64_t>(p->id));
+        h.Add(static_cast<int64_t>(p->destination));
+        h.Add(static_cast<int64_t>(p->location ? p->location->id + (p->location->isShip ? 1000 : 0) : -1));
+        h.Add(static_cast<int64_t>(p->traveller));
+        h.Add(static_cast<int64_t>(p->job));
+        h.Add(static_cast<int64_t>(p->wageDemand));
+        h.Add(static_cast<int64_t>(p->wagePaid));
+        h.Add(static_cast<int64_t>(p->price));
+        h.Add(static_cast<int64_t>(p->hoursWaiting));
+        h.Add(static_cast<int64_t>(p->boardingDelay));
+        h.Add(p->morale);
+        for (float o : p->personality->opinions) h.Add(static_cast<double>(o));
+        h.Add(static_cast<double>(p->personality->fareExpectation));
+    }
+    return h.Value();
+}

@@ -1,0 +1,119 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Stopwatch.h"
+
+class BinaryReader;
+class BinaryWriter;
+class Destination;
+class GameObject;
+class Person;
+class ScenarioFile;
+
+// Owns every person of the running level: the passengers, the bar candidates,
+// the droids for sale and the crews. The population is made when a level
+// loads and lives until the next one; persons are never created or destroyed
+// in between.
+class PersonManager {
+public:
+    static constexpr double kComplaintIntervalMs = 50000.0;
+    // Bounds of the searches that data can make hopeless.
+    static constexpr int kSkillRedrawLimit = 1000;
+    static constexpr int kPromotionDepthLimit = 64;
+
+    // Who is where, for summaries and checks.
+    struct Census {
+        int waiting = 0;        // passengers at planets
+        int aboard = 0;         // passengers on ships
+        int candidates = 0;     // humans in bars without employer
+        int droidsForSale = 0;
+        int employees = 0;      // crew members, aboard or on shore leave
+        int onShoreLeave = 0;
+        int nowhere = 0;        // in no holder (a level without planets)
+    };
+
+    PersonManager();
+    ~PersonManager();
+    PersonManager(const PersonManager&) = delete;
+    PersonManager& operator=(const PersonManager&) = delete;
+
+    // 1600 persons on a random map (the scenario path names it), 800 otherwise.
+    static int PoolSize(const std::string& scenarioPath) {
+        return scenarioPath.find("random") != std::string::npos ? 1600 : 800;
+    }
+    // Passengers, candidates and droids of a pool of n.
+    static int PassengerCount(int n) { return n - n / 40 - n / 20; }
+    static int CandidateCount(int n) { return n / 20; }
+    static int DroidCount(int n) { return n / 40; }
+
+    // The opinion changes this subsystem applies ("EE_…" of section "config").
+    void LoadSettings();
+
+    // The whole population: passengers, bar candidates and droids spread over
+    // random planets, then the scenario's placed persons. `fleet` lists the
+    // level's ships by number (scenario ship k is fleet[k - 1]).
+    void CreatePeople(int n, const ScenarioFile& scenario, const std::vector<GameObject*>& fleet);
+    // Deletes every person after taking it out of its holder's lists, its
+    // module and its employer's staff list.
+    void Clear();
+    Person& Add(std::unique_ptr<Person> person);
+    // A fresh person owned by the manager (saved-game loading).
+    Person& NewPerson();
+    // Looks a person up by id; logs and returns null when there is none.
+    Person* GetPerson(int id);
+    void HourlyUpdate();
+    // A passenger with a usable skill takes the bar place of `leaver`.
+    void PromoteReplacement(Person* leaver);
+    // The sack button: `member` leaves `ship` for the bar of `planet`.
+    bool Sack(Person* member, GameObject* ship, Destination* planet);
+    float AverageOpinion(int company) const;
+    void DriftOpinions();
+    // Hourly: every employee on shore leave in a planet's bar counts an hour.
+    void CountShoreLeaveHours();
+    // A crew member asks for more pay (the shared timer has already been restarted).
+    void WageComplaint(Person& person);
+
+    // ---- saved games
+    // A holder's crew or passenger list: the count, then each person record.
+    static void SaveList(BinaryWriter& out, const std::vector<Person*>& list);
+    // Reads a person record into a new person of the manager; null (and the
+    // person gone again) for a damaged record.
+    Person* LoadPerson(BinaryReader& in, int32_t& moduleId);
+    // Reads a list written by SaveList into the holder's crew or passenger
+    // list, linking each person to its saved module. Nobody is refused or
+    // given a new bunk. False for a damaged list (the holder is left as it was).
+    bool LoadList(BinaryReader& in, GameObject& holder, bool crew);
+
+    Census TakeCensus() const;
+    // A digest of every person's state, for repeatability checks.
+    uint64_t Digest() const;
+
+    int Total() const { return total_; }
+    const std::vector<std::unique_ptr<Person>>& Persons() const { return persons_; }
+
+    // One complaint timer for the whole population.
+    Stopwatch complaintTimer;
+    int wageComplaints = 0;
+
+    int noBoardLimit = 0;     // EE_NOBOARD_LIMIT
+    int sackPenalty = 0;      // EE_SACK_PENALTY
+    int okTripBonus = 0;      // EE_OKTRIP_BONUS
+    int tripStopPenalty = 0;  // EE_TRIPSTOP_PENALTY
+    int towPenalty = 0;       // EE_TOW_PENALTY
+
+private:
+    void MakePassenger(Person& p);
+    void MakeCandidate(Person& p, bool& gaveUp);
+    void MakeDroid(Person& p);
+    void PlacePerson(int k, const ScenarioFile& scenario, const std::vector<GameObject*>& fleet);
+    Person* FindQuietly(int id);
+    void Detach(Person& p);
+    void Remove(Person* p);
+
+    std::vector<std::unique_ptr<Person>> persons_;
+    int total_ = 0;
+    int promotionDepth_ = 0;
+};

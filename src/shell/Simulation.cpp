@@ -1,0 +1,132 @@
+#include "shell/Simulation.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "engine/FormatThousands.h"
+#include "people/PersonManager.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "shell/DebugLog.h"
+#include "shell/GDate.h"
+#include "shell/Game.h"
+#include "shell/GameMain.h"
+#include "shell/Settings.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
+#include "world/Destination.h"
+
+namespace {
+class Fnv {
+public:
+    void Add(const void* data, size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+    }
+    void Add(double v) { Add(&v, sizeof v); }
+    void Add(int64_t v) { Add(&v, sizeof v); }
+    uint64_t Value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 1469598103934665603ull;
+};
+
+std::string Format(const char* fmt, double a) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, a);
+    return buf;
+}
+}  // namespace
+
+bool Simulation::Start(const std::string& scenarioPath, std::string& error) {
+    if (!fs_util::FileExists(scenarioPath)) {
+        error = "scenario not found: " + scenarioPath;
+        return false;
+    }
+    Game& game = Registry::Get<Game>();
+    Registry::Get<DebugLog>().Open(kBuildString);
+    game.LoadConfig();
+    Registry::Get<Settings>().Load();
+    game.scenarioPath = scenarioPath;
+    StartNewGame();
+    // A mission starts paused behind its briefing; the simulation reads no briefing.
+    if (game.IsPaused()) game.SetPaused(false);
+    game.UpdateFrameTimer();
+    return true;
+}
+
+void Simulation::RunHours(long hours) {
+    Game& game = Registry::Get<Game>();
+    GDate& date = Registry::Get<GDate>();
+    for (long h = 0; h < hours; ++h) {
+        const int before = date.HourOfYear();
+        // The last frame of an hour reaches the period; earlier ones move the world.
+        const double period = date.currentPeriod > 0 ? date.currentPeriod : 1;
+        for (int f = 0; f < kFramesPerHour && date.HourOfYear() == before; ++f) {
+            clock_.Advance(period / kFramesPerHour + (f == kFramesPerHour - 1 ? 0.001 : 0));
+            game.UpdateFrameTimer();
+            AdvanceWorld();
+        }
+        ++hoursRun_;
+    }
+}
+
+uint64_t Simulation::Checksum() const {
+    const Game& game = Registry::Get<Game>();
+    const GDate& date = Registry::Get<GDate>();
+    Fnv h;
+    h.Add(static_cast<int64_t>(date.HourOfYear()));
+    for (const Company& c : game.companies) {
+        h.Add(c.cash);
+        for (double v : c.ledger) h.Add(v);
+    }
+    const ShipManager& fleet = Registry::Get<ShipManager>();
+    for (int i = 0; i < fleet.Count(); ++i) {
+        const Ship& s = *fleet.GetShip(i);
+        h.Add(static_cast<int64_t>(s.state));
+        h.Add(s.x);
+        h.Add(s.y);
+        h.Add(static_cast<double>(s.fuel.Total()));
+        h.Add(static_cast<int64_t>(s.wear));
+        h.Add(static_cast<int64_t>(s.modules.size()));
+        h.Add(static_cast<int64_t>(s.target ? s.target->id : -1));
+    }
+    h.Add(static_cast<int64_t>(Registry::Get<PersonManager>().Digest()));
+    return h.Value();
+}
+
+std::string Simulation::Summary() const {
+    const Game& game = Registry::Get<Game>();
+    const GDate& date = Registry::Get<GDate>();
+    std::string out;
+    out += "scenario: " + game.scenarioPath + "\n";
+    out += "hours: " + std::to_string(hoursRun_) + "  date: " + date.FormatDate() + " " +
+           std::to_string(date.hour) + ":00\n";
+    for (const Company& c : game.companies) {
+        out += "company " + std::to_string(c.index) + " \"" + c.name + "\" cash " + FormatThousands(c.cash) + " CR\n";
+        for (int i = 0; i < Company::kLedgerCount; ++i)
+            out += std::string("  ") + Company::LedgerLabel(i) + ": " + Format("%.0f", c.ledger[static_cast<size_t>(i)]) + "\n";
+    }
+    const ShipManager& fleet = Registry::Get<ShipManager>();
+    for (int i = 0; i < fleet.Count(); ++i) {
+        const Ship& s = *fleet.GetShip(i);
+        char line[160];
+        std::snprintf(line, sizeof line, "ship %d \"%s\" owner %d %s at (%.1f, %.1f) fuel %.2f/%.0f", i, s.name.c_str(),
+                      s.owner ? s.owner->index : -1, Ship::StateName(s.state), s.x, s.y,
+                      static_cast<double>(s.fuel.Total()), static_cast<double>(s.fuel.capacity));
+        out += line;
+        if (s.target) out += " to " + s.target->name;
+        out += "\n";
+    }
+    const PersonManager::Census people = Registry::Get<PersonManager>().TakeCensus();
+    out += "people: " + std::to_string(Registry::Get<PersonManager>().Persons().size()) + "  passengers waiting " +
+           std::to_string(people.waiting) + ", aboard " + std::to_string(people.aboard) + "  candidates " +
+           std::to_string(people.candidates) + "  droids for sale " + std::to_string(people.droidsForSale) +
+           "  employees " + std::to_string(people.employees) + " (" + std::to_string(people.onShoreLeave) +
+           " ashore)\n";
+    char sum[32];
+    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(Checksum()));
+    out += std::string("checksum: ") + sum + "\n";
+    return out;
+}

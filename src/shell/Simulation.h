@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The fast headless simulation: loads a scenario as a new game would and runs
+// the world on a virtual clock, with no drawing and no sound, as fast as the
+// machine allows. Used for balancing, benchmarks and repeatable checks.
+class VirtualClock;
+
+class Simulation {
+public:
+    explicit Simulation(VirtualClock& clock) : clock_(clock) {}
+
+    // Loads the scenario; false with a message when it cannot be started.
+    bool Start(const std::string& scenarioPath, std::string& error);
+    // Runs whole game hours (several frames each, so movement matches play).
+    void RunHours(long hours);
+    // Date, companies, ships and a checksum of the world state.
+    std::string Summary() const;
+    uint64_t Checksum() const;
+
+    static constexpr int kFramesPerHour = 10;
+
+private:
+    VirtualClock& clock_;
+    long hoursRun_ = 0;
+};

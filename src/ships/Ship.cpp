@@ -1,0 +1,798 @@
+#include "ships/Ship.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "business/Company.h"
+#include "engine/SoundManager.h"
+#include "people/Person.h"
+#include "platform/BinaryIO.h"
+#include "platform/CRand.h"
+#include "platform/Registry.h"
+#include "shell/DebugLog.h"
+#include "shell/Diagnostics.h"
+#include "shell/GDate.h"
+#include "shell/Game.h"
+#include "shell/Settings.h"
+#include "ships/Module.h"
+#include "ships/ModuleTable.h"
+#include "ships/ShipManager.h"
+#include "world/Destinations.h"
+#include "world/ScenarioFile.h"
+
+// Calls into subsystems that do not exist yet are marked LATER(<subsystem>)
+// with what they must do; each one is listed for the issue that builds it.
+
+namespace {
+constexpr int kTowChannel = 10;
+constexpr int kArrivalSound = 6;
+constexpr double kDegToRad = 0.017453292;
+// A tow without a configured speed still has to arrive.
+constexpr double kFallbackTowSpeed = 10.0;
+
+Game& TheGame() { return Registry::Get<Game>(); }
+Settings& TheSettings() { return Registry::Get<Settings>(); }
+Destinations& Planets() { return Registry::Get<Destinations>(); }
+
+int32_t ClampToInt(double v) {
+    if (std::isnan(v)) return 0;
+    v = std::clamp(v, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(v);
+}
+
+int PlanetIndex(const Destination* p) { return p ? p->id : -1; }
+
+// A saved planet index: -1 for none, otherwise a planet of the level.
+bool PlanetFromIndex(int32_t index, Destination*& out) {
+    if (index == -1) {
+        out = nullptr;
+        return true;
+    }
+    out = Planets().Find(index);
+    return out != nullptr;
+}
+
+// Comma-separated module numbers; anything that is not a whole number 0..17 is skipped.
+std::vector<int> ModuleTokens(const std::string& text, const std::string& section) {
+    std::vector<int> types;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        std::string token = text.substr(start, end - start);
+        const size_t first = token.find_first_not_of(" \t");
+        const size_t last = token.find_last_not_of(" \t");
+        token = first == std::string::npos ? std::string() : token.substr(first, last - first + 1);
+        if (!token.empty()) {
+            long long value = -1;
+            const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+            if (ec == std::errc() && ptr == token.data() + token.size() && value >= 0 && value < kModuleTypeCount)
+                types.push_back(static_cast<int>(value));
+            else
+                LogLine(section + ": module \"" + token + "\" skipped");
+        }
+        start = end + 1;
+    }
+    return types;
+}
+
+void StopTowSound() {
+    if (SoundManager* sound = Registry::Find<SoundManager>()) sound->Stop(kTowChannel);
+}
+}  // namespace
+
+Ship::Ship() { Reset(); }
+Ship::~Ship() = default;
+
+// ---------------------------------------------------------------- lifecycle
+
+void Ship::Reset() {
+    GameObject::Reset();
+    baseSpeed = currentSpeed = effectiveSpeed = 0.3;
+    range = 0.0;
+    fuelRate = 0.0;
+    lowFuelWarned = 0;
+    totalWeight = 0;
+    shipFlags = 0;
+    active = 0;
+    cargoSpace = 0;
+    isShip = true;
+    isPlanet = false;
+    crewTotal = 0;
+    width = height = 64;
+    state = kUnplaced;
+    owner = nullptr;
+    wear = 0;
+    const Settings& settings = TheSettings();
+    passengerRate = ClampToInt(settings.AveragePassengerPrice);
+    cargoRate = ClampToInt(settings.AverageCargoPrice);
+    crewCount.fill(0);
+    crewSkill.fill(0);
+    aiControlled = 1;
+    towFee = 0;
+    salePrice = kBaseSalePrice;
+    fuel.Clear();
+    config.counts.fill(0);
+    cargoBay = GCargoBay();
+    dockedAt = orbiting = target = towTarget = nullptr;
+    bitmap = 0;
+    beamUp_ = beamDown_ = 0;
+}
+
+void Ship::LoadFromScenario(const ScenarioFile& file, int index) {
+    Reset();
+    id = index;
+    active = 1;
+    const std::string section = "ship" + std::to_string(index + 1);
+
+    int ownerIndex = file.Int(section, "owner", -1);
+    if (ownerIndex < -1 || ownerIndex > 3) {
+        LogLine(section + ": owner " + std::to_string(ownerIndex) + " is no company, using none");
+        ownerIndex = -1;
+    }
+    owner = ownerIndex >= 0 ? &TheGame().companies[static_cast<size_t>(ownerIndex)] : nullptr;
+    SetName(file.TextKey(section, "name", kNameCapacity));
+    bitmap = file.IntKey(section, "bitmap");
+    width = height = bitmap == 1 ? 50 : (bitmap == 2 || bitmap == 3) ? 30 : 64;
+    const bool forSale = file.IntKey(section, "shipyard") != 0;
+
+    Destinations& planets = Planets();
+    int64_t d = static_cast<int64_t>(file.IntKey(section, "docked")) - 1;
+    if (d < 0 || d >= planets.Count()) {
+        LogLine("invalid docked value for ship");
+        d = 0;
+    }
+    Destination* planet = planets.Find(static_cast<int>(d));
+    if (!planet) return;  // a level without planets places no ship
+    x = planet->x;
+    y = planet->y;
+
+    if (!forSale) {
+        aiControlled = ownerIndex != 0 ? 1 : 0;
+        SetState(kDocked);
+    } else {
+        SetState(kInShipyard);
+        // A ship for sale at a planet without a shipyard is simply never offered.
+        if (GASSERT(planet->starport == 1)) {
+            // LATER(shipyard): planet's GShipyard::Add(this).
+        }
+        salePrice = kBaseSalePrice;
+        aiControlled = 1;
+    }
+    dockedAt = planet;
+
+    fuel.grade = {0.0f, 0.0f, 0.0f};
+    const ModuleTable& table = Registry::Get<ModuleTable>();
+    int64_t price = salePrice;
+    for (int type : ModuleTokens(file.Text(section, "modules", "", 256), section)) {
+        auto module = std::make_unique<Module>(type);
+        module->value = table.Type(type).price;
+        if (forSale) price += static_cast<int64_t>(0.8 * table.Type(type).price);
+        InsertModule(std::move(module));
+    }
+    salePrice = ClampToInt(static_cast<double>(price));
+    wear = -ClampToInt(TheSettings().NewShipFaultReduct);
+
+    HourlyUpdate();
+    const double tons = config.counts[FUEL] * static_cast<double>(TheSettings().FuelTankCapacity);
+    fuel.Add(static_cast<float>(ClampToInt(tons)), 1);
+}
+
+bool Ship::IsValidState(int s) { return (s >= kDocked && s <= kTowed) || (s >= kInShipyard && s <= kUnplaced); }
+
+void Ship::SetState(int s) {
+    if (!GASSERT(IsValidState(s))) return;
+    state = s;
+}
+
+const char* Ship::StateName(int s) {
+    switch (s) {
+    case kDocked: return "docked";
+    case kInTransit: return "in transit";
+    case kInOrbit: return "in orbit";
+    case kDisabled: return "disabled";
+    case kTowed: return "towed";
+    case kInShipyard: return "in shipyard";
+    case kAwaitingOrders: return "awaiting orders";
+    case kUnplaced: return "unplaced";
+    default: return "unknown";
+    }
+}
+
+// ---------------------------------------------------------------- save record
+
+void Ship::Save(BinaryWriter& out) const {
+    GameObject::Save(out);
+    fuel.Save(out);
+    out.I32(aiControlled);
+    out.I32(PlanetIndex(dockedAt));
+    out.I32(PlanetIndex(orbiting));
+    out.I32(PlanetIndex(target));
+    out.I32(PlanetIndex(towTarget));
+    out.I32(wear);
+    out.I32(owner ? owner->index : -1);
+    out.I32(state);
+    out.I32(passengerRate);
+    out.I32(cargoRate);
+    out.I32(0);  // LATER(faults): the fault list record; today every list is empty
+    cargoBay.Save(out);
+}
+
+bool Ship::Load(BinaryReader& in) {
+    if (!GameObject::Load(in)) return false;
+    FuelTank tank;
+    if (!tank.Load(in)) return false;
+    const int32_t ai = in.I32();
+    const int32_t docked = in.I32();
+    const int32_t orbit = in.I32();
+    const int32_t goal = in.I32();
+    const int32_t tow = in.I32();
+    const int32_t savedWear = in.I32();
+    const int32_t ownerIndex = in.I32();
+    const int32_t savedState = in.I32();
+    const int32_t savedPassengerRate = in.I32();
+    const int32_t savedCargoRate = in.I32();
+    if (!in.Ok()) return false;
+    Destination *d = nullptr, *o = nullptr, *t = nullptr, *w = nullptr;
+    if (!PlanetFromIndex(docked, d) || !PlanetFromIndex(orbit, o) || !PlanetFromIndex(goal, t) ||
+        !PlanetFromIndex(tow, w))
+        return false;
+    if (ownerIndex < -1 || ownerIndex > 3 || !IsValidState(savedState)) return false;
+
+    fuel.grade = tank.grade;
+    aiControlled = ai != 0 ? 1 : 0;
+    dockedAt = d;
+    orbiting = o;
+    target = t;
+    towTarget = w;
+    wear = savedWear;
+    owner = ownerIndex >= 0 ? &TheGame().companies[static_cast<size_t>(ownerIndex)] : nullptr;
+    SetState(savedState);
+    passengerRate = savedPassengerRate;
+    cargoRate = savedCargoRate;
+    Reconfigure();
+
+    // LATER(faults): read the fault list record; until faults exist it must be empty.
+    const int32_t faultCount = in.I32();
+    if (!in.Ok() || faultCount != 0) return false;
+    GCargoBay bay;
+    if (!bay.Load(in)) return false;
+    cargoBay = bay;
+
+    if (owner && IsPlayers()) {
+        for (Person* p : crew) {
+            if (p->employer != owner) {
+                LogLine("load error");
+                p->employer = owner;
+            }
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- recomputations
+
+void Ship::Reconfigure() {
+    config.Recount(*this);
+    const double capacity = config.counts[FUEL] * static_cast<double>(TheSettings().FuelTankCapacity);
+    fuel.SetCapacity(static_cast<float>(std::max(0.0, capacity)));
+    cargoSpace = config.CargoSpace();
+    UpdateRange();
+}
+
+void Ship::UpdateWeight() {
+    const ModuleTable& table = Registry::Get<ModuleTable>();
+    int64_t sum = 0;
+    for (const auto& m : modules) sum += table.Type(m->type).weight;
+    totalWeight = ClampToInt(static_cast<double>(sum));
+}
+
+void Ship::UpdateSpeed() {
+    baseSpeed = 0.0;
+    const bool crewed = crewCount[PILOT] >= 1 && (crewCount[ENGINEER] >= 1 || config.DriveUnits() <= 1);
+    // Without weight there is nothing to push: that counts as not moving at all.
+    if (!crewed || totalWeight <= 0) return;
+    baseSpeed = config.Thrust() / totalWeight;
+    effectiveSpeed = baseSpeed;
+    int d = 100 - wear / 50;
+    // LATER(faults): d -= 15 with the list's minor engine fault flag, d -= 30 with its major one.
+    d = std::clamp(d, 0, 100);
+    effectiveSpeed = baseSpeed * d * 0.01;
+    if (state == kInTransit) currentSpeed = effectiveSpeed;
+}
+
+void Ship::UpdateFuelRate() {
+    if (state == kInTransit) return;  // frozen for the voyage
+    fuelRate = config.DriveUnits() * static_cast<double>(TheGame().baseFuelConsumption);
+    const int leaks = 0;  // LATER(faults): the list's FuelLeakCount
+    fuelRate *= 1.0 + 0.15 * leaks;
+    if (HasModule(FUELINJECTOR)) fuelRate *= 0.5;
+    if (HasModule(FUELSCOOP)) fuelRate *= 0.75;
+    UpdateRange();
+}
+
+void Ship::UpdateRange() {
+    if (fuelRate > 0) range = fuel.Total() / (fuelRate * 0.01) * effectiveSpeed;
+}
+
+void Ship::UpdateWear() {
+    if (aiControlled != 0 || state != kInTransit) return;
+    // A ship whose pilot fell ill keeps flying; its base speed is then 0.
+    const double g = baseSpeed > 0 ? (currentSpeed * 100 / baseSpeed) * totalWeight * 0.01 : 0.0;
+    const double m = config.MaintenanceLoad(*this);
+    const double q = fuel.Quality() * 0.5;
+    double h = m - q * m + g;
+    if (HasModule(REPAIR)) h *= 0.5;
+    wear = ClampToInt(static_cast<double>(wear) + std::trunc(h));
+    const int repair = crewSkill[ENGINEER] != 0 ? 4 * crewSkill[ENGINEER] : 20;
+    if (wear > 0) wear -= std::min(repair, wear);
+}
+
+void Ship::RecountCrew() {
+    crewCount.fill(0);
+    crewSkill.fill(0);
+    crewTotal = static_cast<int32_t>(crew.size());
+    for (const Person* p : crew) {
+        if (p->illnessHours > 0) continue;
+        if (p->job < PILOT || p->job > ENGINEER) continue;
+        const auto j = static_cast<size_t>(p->job);
+        crewCount[j] += 1;
+        crewSkill[j] += p->skills[j].value;
+    }
+}
+
+// ---------------------------------------------------------------- simulation
+
+void Ship::HourlyUpdate() {
+    RecountCrew();
+    Reconfigure();
+    UpdateWear();
+    UpdateFuelRate();
+    UpdateWeight();
+    UpdateSpeed();
+    UpdateRange();
+    // LATER(faults): the fault list's HourlyUpdate.
+    // LATER(events): when docked and the player's, the event manager rolls a port event at dockedAt.
+}
+
+double Ship::BearingToTarget() const {
+    if (!target) return 0.0;
+    double b = std::atan2(target->x - x, -(target->y - y)) * 180.0 / 3.14159265358979323846;
+    if (b < 0) b += 360.0;
+    return b;
+}
+
+void Ship::Advance(double move, double bearing) {
+    x += move * std::sin(bearing * kDegToRad);
+    y -= move * std::cos(bearing * kDegToRad);
+}
+
+double Ship::TowSpeed() const {
+    const double configured = TheGame().towSpeed;
+    return configured > 0 ? configured : kFallbackTowSpeed;
+}
+
+void Ship::Move() {
+    if (!target) return;
+    const double dx = target->x - x;
+    const double dy = target->y - y;
+    const double dist = std::sqrt(dx * dx + dy * dy);
+    const double bearing = BearingToTarget();
+    const int period = Registry::Get<GDate>().currentPeriod;
+    const double step = period > 0 ? TheGame().frameFactor * 800.0 / period : 0.0;
+
+    switch (state) {
+    case kInTransit: {
+        UpdateRange();
+        if (!Company::CheatActive(Company::kFreeFuel) && fuel.Total() > 0)
+            fuel.Burn(static_cast<float>(fuelRate * 0.01 * step));
+        if (fuel.Total() <= 0) {
+            RunDry();
+            return;
+        }
+        if (fuel.IsLow() && !lowFuelWarned) {
+            lowFuelWarned = 1;
+            // LATER(messages): post "Ship %s is low on fuel" (name; category 1, key id + 1000).
+        }
+        const double move = step * currentSpeed;
+        if (dist < move) {
+            Arrive();
+            return;
+        }
+        Advance(move, bearing);
+        break;
+    }
+    case kTowed: {
+        currentSpeed = TowSpeed() * 0.1;
+        const double move = step * currentSpeed;
+        if (dist < move) {
+            Arrive();
+            StopTowSound();
+            return;
+        }
+        Advance(move, bearing);
+        break;
+    }
+    default:
+        currentSpeed = 0.0;
+        break;
+    }
+}
+
+void Ship::RunDry() {
+    // LATER(messages): post "%s has run out of fuel" (name; category 1, key id + 1000).
+    SetState(kDisabled);
+    towTarget = ChooseTowTarget();
+    towFee = TowFeeTo(towTarget);
+    StopTowSound();
+    // LATER(dialogs): open the out-of-fuel dialog (kind 4) carrying this ship's id.
+}
+
+void Ship::Arrive() {
+    Destinations& planets = Planets();
+    Destination* near = nullptr;
+    for (int i = 0; i < planets.Count(); ++i) {
+        Destination* p = planets.Find(i);
+        if (IntDistance(x, y, p->x, p->y) < p->width) {
+            near = p;
+            break;
+        }
+    }
+    if (!near) {
+        SetState(kAwaitingOrders);
+        // LATER(messages): post "ship %s awaiting orders" (name; category 2).
+        return;
+    }
+    if (state == kTowed) {
+        // LATER(emotions): OpinionEvent kind 1, -EE_VIEWTOW_PENALTY, at near->id for the owner's company.
+    }
+    TheGame().PlaySound(kArrivalSound);
+    SetState(kInOrbit);
+    orbiting = target;
+    target = nullptr;
+    // LATER(messages): post "ship %s has arrived in orbit around %s" (name, near->name; category 2).
+    if (TheSettings().GetFlag(Settings::kAutoDock)) RequestDocking();
+}
+
+int Ship::IntDistance(double x1, double y1, double x2, double y2) {
+    const auto whole = [](double v) { return static_cast<int64_t>(std::clamp(v, -1e9, 1e9)); };
+    const double dx = static_cast<double>(whole(x1) - whole(x2));
+    const double dy = static_cast<double>(whole(y1) - whole(y2));
+    return ClampToInt(std::sqrt(dx * dx + dy * dy));
+}
+
+Destination* Ship::ChooseTowTarget() const {
+    Destinations& planets = Planets();
+    if (planets.Count() <= 0) return nullptr;
+    const bool empty = fuel.Total() <= 0;
+    int best = 40000;
+    Destination* found = nullptr;
+    for (int i = 0; i < planets.Count(); ++i) {
+        Destination* p = planets.Find(i);
+        if (!empty && !(p->techlevel >= 8 && p->lawlevel < 9)) continue;
+        const int d = IntDistance(x, y, p->x, p->y);
+        if (d < best) {
+            best = d;
+            found = p;
+        }
+    }
+    return found ? found : planets.Find(0);
+}
+
+int Ship::TowFeeTo(const Destination* planet) const {
+    if (!planet) return kMinimumTowFee;
+    const int t = IntDistance(x, y, planet->x, planet->y) / 30;
+    const double perTon = std::trunc(t * static_cast<double>(TheSettings().TowCostPerLightyear));
+    return std::max(kMinimumTowFee, ClampToInt(perTon * totalWeight));
+}
+
+// ---------------------------------------------------------------- commands
+
+bool Ship::AcceptTow() {
+    if (state != kDisabled || (shipFlags & kDriveFailureMark)) return false;
+    Destination* to = ChooseTowTarget();
+    if (!to) return false;
+    target = to;
+    SetState(kTowed);
+    towFee = TowFeeTo(target);
+    TheGame().Player().Book(Company::kTowingFees, towFee);
+    // LATER(satisfaction): every passenger aboard loses EE_TOW_PENALTY of mood.
+    // LATER(emotions): CrewEvent kind 2, -20, for this ship and the player's company.
+    if (TheGame().towSpeed <= 0) LogLine("TOW_SPEED missing: towing at 1.0");
+    if (SoundManager* sound = Registry::Find<SoundManager>()) sound->PlayLooped(kTowChannel);
+    return true;
+}
+
+void Ship::RequestDocking() {
+    if (state != kInOrbit || !orbiting) return;
+    if (orbiting->IsDockingBlocked()) {
+        // LATER(dialogs): dialog kind 17 with "%s Docking at %s" (atmosphere name, planet name).
+        return;
+    }
+    if (orbiting->landingfee > TheGame().Player().cash) {
+        // LATER(messages): post "Insufficient funds to pay landing fee" (category 0).
+        return;
+    }
+    // LATER(events): dock only when EventManager::LandingCheck(this, orbiting) grants it.
+    Dock();
+}
+
+void Ship::PayAndDock(double demand) {
+    if (state != kInOrbit || !orbiting) return;
+    TheGame().Player().cash -= demand;
+    Dock();
+}
+
+void Ship::Dock() {
+    if (!GASSERT(orbiting != nullptr)) return;
+    Game& game = TheGame();
+    const double fee = static_cast<double>(orbiting->landingfee) * totalWeight;
+    game.Player().Book(Company::kLandingFees, fee);
+    // LATER(messages): post "%s just paid %s CR in Docking Fees" (name, fee with separators; category 2).
+    dockedAt = orbiting;
+    orbiting = nullptr;
+    SetState(kDocked);
+    PayFares();
+    // LATER(cargo): the cargo manager delivers this ship's cargo for dockedAt.
+    // LATER(messages): post "ship %s docked at %s" (category 2) and "%s : %s" (planet name,
+    //   dockingMessage; category 2, key -1).
+    // LATER(emotions): crew morale docking event; queue message-system operation 3 for each crew
+    //   member with Person::kResignationPending, then flush the message system.
+    if (TheSettings().GetFlag(Settings::kPauseOnDock) && !game.IsPaused()) game.SetPaused(true);
+    Refuel();
+}
+
+void Ship::Refuel() {
+    const Game& game = TheGame();
+    if (game.refuelMode == 0 || !owner) return;
+    const double missing = fuel.capacity - fuel.Total();
+    const double price = TheSettings().FuelCost;
+    int grade = 1;
+    double cost = 0.0;
+    switch (game.refuelMode) {
+    case 1: grade = 0, cost = missing * price * 0.5; break;
+    case 2: grade = 1, cost = missing * price; break;
+    case 3: grade = 2, cost = missing * price * 2; break;
+    default: break;
+    }
+    const int32_t whole = ClampToInt(cost);
+    if (owner->cash > whole) {
+        owner->Book(Company::kFuel, whole);
+        fuel.Add(static_cast<float>(missing), grade);
+        // LATER(messages): post "%s just paid %s CR to refuel" (name, cost with separators; category 2).
+    } else {
+        // LATER(dialogs): crew-speaker dialog with message 22, speaker Spokesperson().
+    }
+}
+
+void Ship::PayFares() {
+    if (!dockedAt) return;
+    const int stasis = TheGame().stasisHoursRemaining;
+    std::vector<Person*> ashore;
+    for (Person* p : passengers) {
+        if (p->destination != dockedAt->id) {
+            // LATER(satisfaction): the passenger loses EE_TRIPSTOP_PENALTY of mood.
+            continue;
+        }
+        if (owner) owner->Book(Company::kFares, p->fare);
+        // LATER(messages): post "%s just paid his %s CR Fare" (passenger name, fare; category 2).
+        // LATER(satisfaction): the passenger gains EE_OKTRIP_BONUS of mood.
+        p->boardingDelay = stasis + crand::Next() % 10 + dockedAt->activityLevel / 10;
+        // Leaving the cabin (Person::LeaveCabin once people behave).
+        if (p->module) {
+            if (p->module->occupant == p) p->module->occupant = nullptr;
+            p->module = nullptr;
+        }
+        p->location = dockedAt;
+        dockedAt->AddPassenger(p);
+        ashore.push_back(p);
+    }
+    // LATER(messages): this is message-system operation 7 (ship, person) queued per passenger and flushed.
+    for (Person* p : ashore) RemovePassenger(p);
+    // LATER(gui): if this is the interface's current ship, GUIManager::OpenTradingView(this, dockedAt).
+}
+
+int Ship::DepartureRefusal() const {
+    if (crewCount[PILOT] <= 0) return 6;
+    if (crewCount[ENGINEER] <= 0 && config.DriveUnits() >= 2) return 5;
+    const int aboard = cargoBay.TotalTons();
+    if (crewSkill[CARGOHAND] / 2 < aboard - 2) return 3;
+    if (crewCount[NAVIGATOR] <= 0 && totalWeight >= 40) return 2;
+    // LATER(faults): 7 when the fault list has RepairsInProgress.
+    if (dockedAt && dockedAt->IsDockingBlocked()) return kAtmosphereRefusal;
+    if (fuel.Total() <= 0) return 83;
+    return 0;
+}
+
+bool Ship::CanDepart() {
+    const int refusal = DepartureRefusal();
+    if (refusal != 0) {
+        // LATER(dialogs): kAtmosphereRefusal is dialog kind 17 with "%s Leaving %s" (atmosphere
+        //   name, planet name); any other refusal the crew-speaker dialog with that message
+        //   number, speaker Spokesperson().
+        return false;
+    }
+    // LATER(gui): if this is the interface's current ship, GUIManager::CloseTradingView().
+    Game& game = TheGame();
+    if (TheSettings().GetFlag(Settings::kPauseOnDock) && game.IsPaused()) game.SetPaused(false);
+    return true;
+}
+
+bool Ship::PlotCourse(double mapX, double mapY) {
+    if (config.DriveUnits() == 0) {
+        // LATER(map): leave course selection.
+        return false;
+    }
+    if (state == kDocked && !CanDepart()) return false;
+    Destinations& planets = Planets();
+    Destination* nearest = nullptr;
+    double best = 32000.0;
+    for (int i = 0; i < planets.Count(); ++i) {
+        Destination* p = planets.Find(i);
+        const double d = std::fabs(p->x - mapX) + std::fabs(p->y - mapY);
+        if (d < best) {
+            best = d;
+            nearest = p;
+        }
+    }
+    if (!nearest) {
+        // LATER(map): leave course selection.
+        return false;
+    }
+    dockedAt = nullptr;
+    orbiting = nullptr;
+    target = nearest;
+    SetState(kInTransit);
+    UpdateSpeed();
+    // LATER(messages): post "New course plotted." (category 2, key selected ship's id + 1000).
+    // LATER(map): leave course selection.
+    return true;
+}
+
+int Ship::BuyModule(Module* module) {
+    if (!GASSERT(module != nullptr) || !owner || !dockedAt) return -1;
+    const bool offeredHere = std::any_of(dockedAt->modules.begin(), dockedAt->modules.end(),
+                                         [module](const auto& m) { return m.get() == module; });
+    if (!GASSERT(offeredHere)) return -1;
+    const ModuleType& type = Registry::Get<ModuleTable>().Type(module->type);
+    // LATER(dialogs): each refusal below shows its "messages" entry (79 without a speaker,
+    //   81 and 82 from the crew).
+    if (!(owner->cash > module->value)) return 79;
+    const bool drive = module->type == ENGINE || module->type == TURBODRIVE;
+    if (owner->IsPlayer() && crewCount[ENGINEER] < 1 && config.DriveUnits() >= 1 && drive) return 81;
+    if (owner->IsPlayer() && crewCount[NAVIGATOR] < 1 && totalWeight >= 40 - type.weight) return 82;
+
+    const int32_t value = module->value;
+    const bool isFuel = module->type == FUEL;
+    InsertModule(dockedAt->RemoveModule(module));
+    Reconfigure();
+    UpdateWeight();
+    UpdateSpeed();
+    if (isFuel) {
+        fuel.Add(TheSettings().FuelTankCapacity, 1);
+        UpdateRange();
+    }
+    owner->Book(Company::kCapital, value);
+    // LATER(gui): selections move to the ship's first module and the first module on sale at dockedAt.
+    return 0;
+}
+
+void Ship::AddCrew(Person* person) {
+    if (!GASSERT(person != nullptr)) return;
+    config.Recount(*this);
+    if (person->isHuman) {
+        Module* bunk = FreeBunk();
+        if (!bunk) {
+            // LATER(dialogs): for the player's ship, the crew-speaker dialog with message 9.
+            return;
+        }
+        person->module = bunk;
+        bunk->occupant = person;
+    }
+    GameObject* previous = person->location;
+    if (previous && previous != this) previous->RemoveCrew(person);
+    if (std::find(crew.begin(), crew.end(), person) == crew.end()) crew.push_back(person);
+    if (owner) owner->AddEmployee(person);
+    person->location = this;
+    person->shoreLeaveHours = 0;
+    // LATER(people): the person manager refreshes.
+    RecountCrew();
+}
+
+void Ship::TakeAboard(Person* person) {
+    if (!GASSERT(person != nullptr)) return;
+    AddCrew(person);
+    // LATER(messages): flush the message system.
+    // LATER(gui): selections move to the first person of the planet's bar and the ship's first crew member.
+}
+
+void Ship::DismissCrew(int personId) {
+    // LATER(people): look the person up with PersonManager::GetPerson; the crew list holds it anyway.
+    auto it = std::find_if(crew.begin(), crew.end(), [personId](const Person* p) { return p->id == personId; });
+    if (it == crew.end()) return;
+    Person* person = *it;
+    if (person->module) {
+        if (person->module->occupant == person) person->module->occupant = nullptr;
+        person->module = nullptr;
+    }
+    RemoveCrew(person);
+    RecountCrew();
+}
+
+bool Ship::BeginCourseSelection() {
+    // LATER(tutorial): nothing while a tutorial step forbids it.
+    if (!active || !IsPlayers()) return false;
+    Registry::Get<ShipManager>().Select(id);
+    // LATER(map): switch the map into course selection for this ship.
+    // LATER(gui): GUIManager::CloseTradingView().
+    // LATER(messages): post "%s awaiting new course" (name; category 2).
+    return true;
+}
+
+// ---------------------------------------------------------------- queries
+
+int Ship::FaultCount() const {
+    return 0;  // LATER(faults): the fault list's Count
+}
+
+bool Ship::LifeSupportFailed() const {
+    return false;  // LATER(faults): the fault list's life-support flag
+}
+
+bool Ship::IsPlayers() const { return owner != nullptr && owner == &TheGame().companies[0]; }
+
+bool Ship::HasPassengerRoom() const {
+    const auto n = static_cast<int>(passengers.size());
+    return n <= 1 || n < 3 * crewCount[STEWARD] + 2;
+}
+
+bool Ship::HasHandlingCapacity(int extraTons) const {
+    return crewSkill[CARGOHAND] / 2 >= static_cast<int64_t>(extraTons) + cargoBay.TotalTons() - 2;
+}
+
+bool Ship::CanLoad(int cargoClass, int tons) const {
+    if (!HasHandlingCapacity(tons)) return false;
+    GCargoBay bay = cargoBay;
+    bay.Recalculate(config);
+    return bay.Fits(cargoClass, tons);
+}
+
+Module* Ship::FreeCabin() const {
+    for (const auto& m : modules)
+        if (m->isCabin && !m->occupant) return m.get();
+    return nullptr;
+}
+
+Module* Ship::FreeBunk() const {
+    for (const auto& m : modules)
+        if (m->type == CREW && !m->occupant) return m.get();
+    return nullptr;
+}
+
+int Ship::Spokesperson(int job) const {
+    GASSERT(job >= PILOT && job <= ENGINEER);
+    if (crew.empty()) {
+        LogLine("GetBest Crewmember:: No crew");
+        return -1;
+    }
+    return crew.front()->id;
+}
+
+double Ship::HourlyWages() const {
+    double sum = 0.0;
+    for (const Person* p : crew) sum += p->DailyWage() / 24.0;
+    return sum;
+}
+
+int Ship::QuartersNeeded() const {
+    return static_cast<int>(std::count_if(crew.begin(), crew.end(), [](const Person* p) { return p->isHuman; }));
+}
+
+int Ship::ScrapValue() const {
+    double sum = 1000;
+    for (const auto& m : modules) sum = std::trunc(sum + 0.8 * m->value);
+    return ClampToInt(sum * 0.5);
+}
