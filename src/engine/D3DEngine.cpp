@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 
 #include "engine/EngineLog.h"
@@ -44,7 +45,12 @@ struct D3DEngine::Device {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;  // the offscreen target when there is no window
     SDL_Renderer* renderer = nullptr;
+    // In a window the game draws into a texture of its own resolution, shown
+    // scaled and letterboxed at every present: the picture (and a screenshot
+    // of it) is the same at any window size.
+    SDL_Texture* target = nullptr;
     bool fullscreen = false;
+    bool resized = false;
 
     // Triangles gathered for one texture and blend/filter state.
     std::vector<SDL_Vertex> vertices;
@@ -56,6 +62,7 @@ struct D3DEngine::Device {
     std::vector<SDL_FPoint> points;
 
     ~Device() {
+        if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
@@ -189,6 +196,18 @@ bool D3DEngine::CreateDevice(void* window, bool software, bool fullscreen, const
         }
         // The game keeps its own resolution; a larger window scales it with bars.
         SDL_RenderSetLogicalSize(dev->renderer, width_, height_);
+        if (SDL_RenderTargetSupported(dev->renderer)) {
+            dev->target = SDL_CreateTexture(dev->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            width_, height_);
+            if (dev->target) {
+                SDL_SetTextureBlendMode(dev->target, SDL_BLENDMODE_NONE);
+                SDL_SetTextureScaleMode(dev->target, SDL_ScaleModeLinear);
+                if (SDL_SetRenderTarget(dev->renderer, dev->target) != 0) {
+                    SDL_DestroyTexture(dev->target);
+                    dev->target = nullptr;
+                }
+            }
+        }
     } else {
         dev->surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!dev->surface) {
@@ -278,7 +297,7 @@ void D3DEngine::Release() {
     if (frameCount_ > 0) Log(Format("Redundant calls/frame = %f", redundantBinds_ / frameCount_));
     FlushBatch();
     // A screenshot asked for at exit is written after the device is gone.
-    if (keepLastFrame_ && !device_->window) {
+    if (keepLastFrame_ && (!device_->window || device_->target)) {
         ImageData frame;
         if (ReadFrame(frame)) lastFrame_ = std::move(frame);
     }
@@ -295,17 +314,26 @@ void D3DEngine::RestoreDisplay() {
 }
 
 void D3DEngine::OnWindowResized() {
-    if (device_ && device_->window) SDL_RenderSetLogicalSize(device_->renderer, width_, height_);
+    if (!device_ || !device_->window) return;
+    if (device_->target)
+        device_->resized = true;  // applied to the window at the next present
+    else
+        SDL_RenderSetLogicalSize(device_->renderer, width_, height_);
 }
 
 void D3DEngine::WindowToGame(int windowX, int windowY, int& gameX, int& gameY) const {
     gameX = windowX;
     gameY = windowY;
-    if (!device_ || !device_->window) return;
-    float lx = 0.0f, ly = 0.0f;
-    SDL_RenderWindowToLogical(device_->renderer, windowX, windowY, &lx, &ly);
-    gameX = static_cast<int>(lx);
-    gameY = static_cast<int>(ly);
+    if (!device_ || !device_->window || width_ <= 0 || height_ <= 0) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(device_->window, &w, &h);
+    const float scale = std::min(static_cast<float>(w) / static_cast<float>(width_),
+                                 static_cast<float>(h) / static_cast<float>(height_));
+    if (scale <= 0.0f) return;
+    const float left = (static_cast<float>(w) - static_cast<float>(width_) * scale) * 0.5f;
+    const float top = (static_cast<float>(h) - static_cast<float>(height_) * scale) * 0.5f;
+    gameX = static_cast<int>(std::floor((static_cast<float>(windowX) - left) / scale));
+    gameY = static_cast<int>(std::floor((static_cast<float>(windowY) - top) / scale));
 }
 
 // ---------------------------------------------------------------- frame
@@ -324,7 +352,7 @@ void D3DEngine::BeginRender() {
 }
 
 void D3DEngine::EndRender() {
-    FlushBatch();
+    if (!FlushBatch()) Log("EndScene failed");
     sceneOpen_ = false;
     boundName_.clear();
 }
@@ -340,7 +368,9 @@ void D3DEngine::StartFrameIfNeeded() {
 void D3DEngine::Flip() {
     if (device_) {
         FlushBatch();
-        if (device_->window) {
+        if (device_->target) {
+            PresentTarget();
+        } else if (device_->window) {
             if (keepLastFrame_ || !pendingScreenshot_.empty()) CaptureFrame();
             // Nothing drawn: keep what is on screen rather than an undefined buffer.
             if (frameStarted_) SDL_RenderPresent(device_->renderer);
@@ -353,6 +383,28 @@ void D3DEngine::Flip() {
     lastFrameDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
     frameCount_ += 1.0f;
+}
+
+void D3DEngine::PresentTarget() {
+    Device& d = *device_;
+    SDL_SetRenderTarget(d.renderer, nullptr);
+    if (d.resized) {
+        SDL_RenderSetLogicalSize(d.renderer, width_, height_);
+        d.resized = false;
+    }
+    SDL_SetRenderDrawColor(d.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(d.renderer);
+    const SDL_Color white{255, 255, 255, 255};
+    const float w = static_cast<float>(width_);
+    const float h = static_cast<float>(height_);
+    const SDL_Vertex v[4] = {{{0.0f, 0.0f}, white, {0.0f, 0.0f}},
+                             {{w, 0.0f}, white, {1.0f, 0.0f}},
+                             {{0.0f, h}, white, {0.0f, 1.0f}},
+                             {{w, h}, white, {1.0f, 1.0f}}};
+    static constexpr int kQuad[6] = {0, 1, 3, 0, 3, 2};
+    SDL_RenderGeometry(d.renderer, d.target, v, 4, kQuad, 6);
+    SDL_RenderPresent(d.renderer);
+    SDL_SetRenderTarget(d.renderer, d.target);
 }
 
 void D3DEngine::CaptureFrame() {
@@ -398,36 +450,35 @@ bool D3DEngine::ReadFrame(ImageData& out) {
         out = lastFrame_;
         return true;
     }
-    if (device_->window) {
+    FlushBatch();
+    if (device_->window && !device_->target) {
         // Only a kept copy is the presented frame; otherwise read what is there now.
         if (!keepLastFrame_ || lastFrame_.argb.empty()) CaptureFrame();
         if (lastFrame_.argb.empty()) return false;
         out = lastFrame_;
         return true;
     }
-    FlushBatch();
-    SDL_RenderFlush(device_->renderer);
-    SDL_Surface* s = device_->surface;
-    out.width = s->w;
-    out.height = s->h;
-    out.argb.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                             static_cast<size_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) out.argb[static_cast<size_t>(y) * s->w + x] = row[x] | 0xFF000000u;
-    }
-    SDL_UnlockSurface(s);
+    // The offscreen surface or the window's frame texture: both keep the last
+    // frame until the next one starts drawing.
+    ImageData frame;
+    frame.width = width_;
+    frame.height = height_;
+    frame.argb.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    if (SDL_RenderReadPixels(device_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.argb.data(), width_ * 4) != 0)
+        return false;
+    for (uint32_t& p : frame.argb) p |= 0xFF000000u;
+    out = std::move(frame);
     return true;
 }
 
 bool D3DEngine::SaveScreenshot(const std::string& path) {
     ImageData frame;
     if (!ReadFrame(frame)) return false;
-    const std::string resolved = paths::Resolve(path);
-    const size_t slash = resolved.rfind('/');
-    if (slash != std::string::npos && slash > 0) fs_util::MakeDirectories(resolved.substr(0, slash));
-    return image_file::SavePng(resolved, frame);
+    // Root-relative unless absolute; the file helpers resolve it themselves.
+    const std::string file = paths::Normalise(path);
+    const size_t slash = file.rfind('/');
+    if (slash != std::string::npos && slash > 0) fs_util::MakeDirectories(file.substr(0, slash));
+    return image_file::SavePng(file, frame);
 }
 
 // ---------------------------------------------------------------- textures
@@ -624,8 +675,8 @@ void D3DEngine::SetLinearFiltering() { filter_ = kLinear; }
 void D3DEngine::SetAlphaBlending() { blend_ = kAlpha; }
 void D3DEngine::SetAdditiveBlending() { blend_ = kAdditive; }
 
-void D3DEngine::FlushBatch() {
-    if (!device_ || device_->indices.empty()) return;
+bool D3DEngine::FlushBatch() {
+    if (!device_ || device_->indices.empty()) return true;
     Device& d = *device_;
     // Opaque pixels over anything blend to themselves: drawing them as a plain
     // copy gives the same picture and takes the device's fast paths (a full
@@ -646,11 +697,12 @@ void D3DEngine::FlushBatch() {
     } else {
         SDL_SetRenderDrawBlendMode(d.renderer, static_cast<SDL_BlendMode>(mode));
     }
-    SDL_RenderGeometry(d.renderer, native, d.vertices.data(), static_cast<int>(d.vertices.size()), d.indices.data(),
-                       static_cast<int>(d.indices.size()));
+    const bool ok = SDL_RenderGeometry(d.renderer, native, d.vertices.data(), static_cast<int>(d.vertices.size()),
+                                       d.indices.data(), static_cast<int>(d.indices.size())) == 0;
     ++drawCalls_;
     d.vertices.clear();
     d.indices.clear();
+    return ok;
 }
 
 void D3DEngine::AppendTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount) {

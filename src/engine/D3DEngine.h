@@ -153,9 +153,11 @@ private:
     bool LoadBitmap(LegacySurface& surface);
     void StartFrameIfNeeded();
     void AppendTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
-    void FlushBatch();
+    // Hands the gathered triangles to the device; false when it refused them.
+    bool FlushBatch();
     void DrawLines(PrimitiveType type, const Vertex* vertices, int count);
     void DrawPoints(const Vertex* vertices, int count);
+    void PresentTarget();
     void CaptureFrame();
     void WritePendingScreenshot();
     std::string SupportAddress() const;

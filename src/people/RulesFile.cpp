@@ -3,20 +3,9 @@
 #include <cstdio>
 
 #include "platform/FileSystem.h"
+#include "platform/IniText.h"
 #include "shell/DebugLog.h"
 
-namespace {
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-}  // namespace
 
 bool RulesFile::Load(std::string_view path) {
     sections_.clear();
@@ -84,16 +73,16 @@ void RulesFile::ParseLine(std::string_view line) {
 
 const RulesFile::Section* RulesFile::Find(std::string_view name) const {
     for (const Section& s : sections_)
-        if (SameName(s.name, name)) return &s;
+        if (ini_text::SameName(s.name, name)) return &s;
     return nullptr;
 }
 
 std::vector<const RulesFile::Entry*> RulesFile::Entries(std::string_view section, std::string_view key) const {
     std::vector<const Entry*> out;
     for (const Section& s : sections_) {
-        if (!SameName(s.name, section)) continue;
+        if (!ini_text::SameName(s.name, section)) continue;
         for (const Entry& e : s.entries)
-            if (SameName(e.key, key)) out.push_back(&e);
+            if (ini_text::SameName(e.key, key)) out.push_back(&e);
     }
     return out;
 }

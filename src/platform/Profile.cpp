@@ -6,28 +6,14 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/IniText.h"
 
 namespace profile {
 namespace {
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
+using ini_text::ParseKey;
+using ini_text::SectionName;
+using ini_text::Trim;
+constexpr auto EqualNoCase = ini_text::SameName;
 
 // One physical line of the file: [begin, end) excludes the line break.
 struct Line {
@@ -48,25 +34,6 @@ std::vector<Line> SplitLines(const std::string& text) {
         pos = l.next;
     }
     return lines;
-}
-
-// Section name of a header line, or nothing. A "[" without "]" is no header.
-std::optional<std::string_view> SectionName(std::string_view line) {
-    line = Trim(line);
-    if (line.empty() || line.front() != '[') return std::nullopt;
-    size_t close = line.rfind(']');
-    if (close == std::string_view::npos) return std::nullopt;
-    return Trim(line.substr(1, close - 1));
-}
-
-struct KeyLine {
-    std::string_view key, value;
-};
-
-std::optional<KeyLine> ParseKey(std::string_view line) {
-    size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return std::nullopt;
-    return KeyLine{Trim(line.substr(0, eq)), Trim(line.substr(eq + 1))};
 }
 
 struct Location {
@@ -101,10 +68,6 @@ Location Find(const std::string& text, const std::vector<Line>& lines, std::stri
     return loc;
 }
 
-std::string Unquote(std::string_view v) {
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-    return std::string(v);
-}
 }  // namespace
 
 std::string GetString(std::string_view section, std::string_view key, std::string_view fallback,
@@ -117,7 +80,7 @@ std::string GetString(std::string_view section, std::string_view key, std::strin
         if (loc.keyLine) {
             const Line& l = lines[*loc.keyLine];
             auto kv = ParseKey(std::string_view(text->data() + l.begin, l.end - l.begin));
-            result = Unquote(kv->value);
+            result = std::string(ini_text::Unquote(kv->value));
         }
     }
     if (result.size() > bufferSize - 1) result.resize(bufferSize - 1);
@@ -158,8 +121,8 @@ bool WriteString(std::string_view section, std::string_view key, std::string_vie
 }
 
 int WholeNumber(std::string_view text) {
+    text = ini_text::Trim(text);
     size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     long long v = 0;

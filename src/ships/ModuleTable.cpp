@@ -169,15 +169,11 @@ int ModuleTable::Scrap(Ship* ship, Module* module) {
     // Someone sleeping in a scrapped bunk moves to a free one (there is one:
     // the count check passed).
     if (Person* sleeper = module->occupant) {
+        Module* spare = nullptr;
+        for (const auto& m : ship->modules)
+            if (!spare && m.get() != module && m->type == CREW && !m->occupant) spare = m.get();
+        sleeper->OccupyModule(spare);
         module->occupant = nullptr;
-        sleeper->module = nullptr;
-        for (const auto& m : ship->modules) {
-            if (m.get() != module && m->type == CREW && !m->occupant) {
-                m->occupant = sleeper;
-                sleeper->module = m.get();
-                break;
-            }
-        }
     }
     Registry::Get<Game>().Player().cash += Type(module->type).price / 2;
     planet->InsertModule(ship->RemoveModule(module));

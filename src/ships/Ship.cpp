@@ -581,11 +581,7 @@ void Ship::PayFares() {
         // LATER(messages): post "%s just paid his %s CR Fare" (passenger name, fare; category 2).
         // LATER(satisfaction): the passenger gains EE_OKTRIP_BONUS of mood.
         p->boardingDelay = stasis + crand::Next() % 10 + dockedAt->activityLevel / 10;
-        // Leaving the cabin (Person::LeaveCabin once people behave).
-        if (p->module) {
-            if (p->module->occupant == p) p->module->occupant = nullptr;
-            p->module = nullptr;
-        }
+        p->LeaveCabin();
         p->location = dockedAt;
         dockedAt->AddPassenger(p);
         ashore.push_back(p);
@@ -714,10 +710,7 @@ void Ship::DismissCrew(int personId) {
     auto it = std::find_if(crew.begin(), crew.end(), [personId](const Person* p) { return p->id == personId; });
     if (it == crew.end()) return;
     Person* person = *it;
-    if (person->module) {
-        if (person->module->occupant == person) person->module->occupant = nullptr;
-        person->module = nullptr;
-    }
+    person->FreeModule();
     RemoveCrew(person);
     RecountCrew();
 }

@@ -188,3 +188,26 @@ TEST_F(MarketTest, SalePanelData) {
     EXPECT_FLOAT_EQ(picture.vTop, 0.75f);
     EXPECT_STREQ(ModuleType::PictureOf(kNoModuleType).page, "");
 }
+
+TEST_F(MarketTest, BrokenModuleFiles) {
+    LoadPlanets(Planet(1, 0, 0) + "[ship1]\nowner=0\ndocked=1\nmodules=1,3\n[shiptotal]\nnumships=1\n", 1);
+    // Negative numbers count as 0: no paying buyers, no ship lighter than nothing.
+    WriteFile("data/modules.muf", "[ENGINE]\nfreq=3\nweight=-5\nprice=-100\nmaintenence=-2\n[CARGO]\nfreq=0\nweight=-1\n");
+    Table().Load();
+    EXPECT_EQ(Table().Type(ENGINE).weight, 0);
+    EXPECT_EQ(Table().Type(ENGINE).price, 0);
+    EXPECT_EQ(Table().Type(ENGINE).maintenance, 0);
+    Ship ship;
+    ship.LoadFromScenario(ScenarioFile(kScenario), 0);
+    ship.AddCrew(MakePerson(PILOT, 5, true));
+    ship.HourlyUpdate();
+    EXPECT_EQ(ship.totalWeight, 0);
+    EXPECT_EQ(ship.baseSpeed, 0.0);
+    EXPECT_EQ(ship.range, 0.0);
+    // No file at all: every key reads 0, and the market offers engines only.
+    std::filesystem::remove(root_ / "data/modules.muf");
+    Table().Load();
+    Table().SeedMarket(ScenarioFile(kScenario), Game::kFreeform);
+    ASSERT_EQ(Offered(0), ModuleTable::kMarketSize);
+    for (const auto& m : PlanetAt(0).modules) EXPECT_EQ(m->type, ENGINE);
+}
