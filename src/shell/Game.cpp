@@ -4,6 +4,7 @@
 
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
+#include "people/MarketBalance.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
 #include "platform/Clock.h"
@@ -143,6 +144,7 @@ void Game::HourlyTick() {
     Trace("ships");
     Registry::Get<ShipManager>().HourlyUpdateAll();
     Trace("marketbalance");
+    Registry::Get<MarketBalance>().Recompute(Player().cash);
     Trace("faults");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
 #include "engine/TextEngine.h"
+#include "people/MarketBalance.h"
 #include "people/PersonManager.h"
 #include "platform/CRand.h"
 #include "platform/MessageBox.h"
@@ -253,6 +254,7 @@ void LoadLevel() {
     Stage(0.85f, "INITIALISING AI");
     LogLine("Ending LoadLevel()");
     Stage(1.0f, "STARTING GAME");
+    Registry::Get<MarketBalance>().Reset();
     if (SoundManager* sound = Sound()) sound->PlayLooped(kMusicChannel);
     if (game.gameType != Game::kFreeform) game.SetPaused(true);
 }

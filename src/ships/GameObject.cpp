@@ -5,6 +5,8 @@
 #include "engine/D3DEngine.h"
 #include "engine/Sprite.h"
 #include "people/Person.h"
+#include "people/Person.h"
+#include "people/PersonManager.h"
 #include "platform/BinaryIO.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -146,9 +148,18 @@ void GameObject::Save(BinaryWriter& out) const {
     out.F64(y);
     out.I32(static_cast<int32_t>(modules.size()));
     for (const auto& m : modules) m->Save(out);
-    out.I32(static_cast<int32_t>(crew.size()));
-    out.I32(static_cast<int32_t>(passengers.size()));
+    PersonManager::SaveList(out, crew);
+    PersonManager::SaveList(out, passengers);
 }
+
+namespace {
+// Skips a person list, checking only that it fits in what remains.
+bool SkipPersonList(BinaryReader& in) {
+    const int32_t count = in.I32();
+    if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / Person::kSaveSize) return false;
+    return in.Skip(static_cast<size_t>(count) * Person::kSaveSize);
+}
+}  // namespace
 
 bool GameObject::Load(BinaryReader& in) {
     std::string savedName = in.FixedText(kNameCapacity);
@@ -163,13 +174,17 @@ bool GameObject::Load(BinaryReader& in) {
         if (!m->Load(in)) return false;
         loaded.push_back(std::move(m));
     }
-    const int32_t crewCount = in.I32();
-    const int32_t passengerCount = in.I32();
-    if (!in.Ok() || crewCount != 0 || passengerCount != 0) return false;
+    if (probing) {
+        if (!SkipPersonList(in) || !SkipPersonList(in)) return false;
+    }
     SetName(savedName);
     x = sx;
     y = sy;
     modules.clear();
     for (auto& m : loaded) InsertModule(std::move(m));
-    return true;
+    if (probing) return true;
+    PersonManager& people = Registry::Get<PersonManager>();
+    crew.clear();
+    passengers.clear();
+    return people.LoadList(in, *this, true) && people.LoadList(in, *this, false);
 }

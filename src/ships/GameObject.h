@@ -52,8 +52,8 @@ public:
     // The spinning ring around a selected object; origin is the map scroll position.
     void DrawSelectionMarker(double originX, double originY);
 
-    // Save record: name, position and modules. Crew and passenger records are
-    // written by their holders once the population exists.
+    // Save record: name, position, modules, then the crew and passenger records
+    // (modules first, so people can be linked back to their cabins and bunks).
     void Save(BinaryWriter& out) const;
     bool Load(BinaryReader& in);
 
@@ -90,4 +90,7 @@ public:
     std::vector<std::unique_ptr<Module>> modules;
     bool selected = false;
     Stopwatch selectionTimer;
+    // A scratch object that only checks a record: its people records are
+    // measured and skipped instead of creating persons.
+    bool probing = false;
 };

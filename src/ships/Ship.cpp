@@ -8,6 +8,7 @@
 #include "business/Company.h"
 #include "engine/SoundManager.h"
 #include "people/Person.h"
+#include "people/PersonManager.h"
 #include "platform/BinaryIO.h"
 #include "platform/CRand.h"
 #include "platform/Registry.h"
@@ -499,7 +500,8 @@ bool Ship::AcceptTow() {
     SetState(kTowed);
     towFee = TowFeeTo(target);
     TheGame().Player().Book(Company::kTowingFees, towFee);
-    // LATER(satisfaction): every passenger aboard loses EE_TOW_PENALTY of mood.
+    const int towPenalty = Registry::Get<PersonManager>().towPenalty;
+    for (Person* p : passengers) p->personality->ChangeOpinion(owner, -towPenalty);
     // LATER(emotions): CrewEvent kind 2, -20, for this ship and the player's company.
     if (TheGame().towSpeed <= 0) LogLine("TOW_SPEED missing: towing at 1.0");
     if (SoundManager* sound = Registry::Find<SoundManager>()) sound->PlayLooped(kTowChannel);
@@ -539,8 +541,12 @@ void Ship::Dock() {
     // LATER(cargo): the cargo manager delivers this ship's cargo for dockedAt.
     // LATER(messages): post "ship %s docked at %s" (category 2) and "%s : %s" (planet name,
     //   dockingMessage; category 2, key -1).
-    // LATER(emotions): crew morale docking event; queue message-system operation 3 for each crew
-    //   member with Person::kResignationPending, then flush the message system.
+    // LATER(emotions): crew morale docking event.
+    // Resignations that waited for a port take effect now (a copy: Resign leaves the crew list).
+    // LATER(messages): this becomes message-system operation 3 per person and a flush.
+    const std::vector<Person*> crewAtDocking = crew;
+    for (Person* p : crewAtDocking)
+        if (p->ResignationPending()) p->Resign();
     if (TheSettings().GetFlag(Settings::kPauseOnDock) && !game.IsPaused()) game.SetPaused(true);
     Refuel();
 }
@@ -571,15 +577,16 @@ void Ship::Refuel() {
 void Ship::PayFares() {
     if (!dockedAt) return;
     const int stasis = TheGame().stasisHoursRemaining;
+    const PersonManager& people = Registry::Get<PersonManager>();
     std::vector<Person*> ashore;
     for (Person* p : passengers) {
         if (p->destination != dockedAt->id) {
-            // LATER(satisfaction): the passenger loses EE_TRIPSTOP_PENALTY of mood.
+            p->personality->ChangeOpinion(owner, -people.tripStopPenalty);
             continue;
         }
         if (owner) owner->Book(Company::kFares, p->fare);
         // LATER(messages): post "%s just paid his %s CR Fare" (passenger name, fare; category 2).
-        // LATER(satisfaction): the passenger gains EE_OKTRIP_BONUS of mood.
+        p->personality->ChangeOpinion(owner, people.okTripBonus);
         p->boardingDelay = stasis + crand::Next() % 10 + dockedAt->activityLevel / 10;
         p->LeaveCabin();
         p->location = dockedAt;

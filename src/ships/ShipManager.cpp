@@ -110,6 +110,7 @@ bool ShipManager::LoadAll(BinaryReader& in) {
     BinaryReader probe = in;
     for (int i = 0; i < Count(); ++i) {
         Ship scratch;
+        scratch.probing = true;
         if (!scratch.Load(probe)) {
             LogLine("LoadShips: the record of ship " + std::to_string(i) + " is damaged");
             return false;

@@ -174,6 +174,7 @@ bool Destination::Load(BinaryReader& in) {
     // applied, so a damaged record changes nothing.
     BinaryReader probe = in;
     Destination scratch;
+    scratch.probing = true;
     if (!scratch.GameObject::Load(probe)) return false;
     const double rate = probe.F64();
     const int32_t activity = probe.I32();

@@ -81,6 +81,7 @@ bool Destinations::Load(BinaryReader& in) {
     // leaves every planet as it was.
     BinaryReader probe = in;
     Destination scratch;
+    scratch.probing = true;
     for (int i = 0; i < kMax; ++i)
         if (!scratch.Load(probe)) return false;
     for (auto& p : planets_) p.Load(in);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "business/Company.h"
+#include "people/Person.h"
+#include "people/PersonManager.h"
 #include "platform/BinaryIO.h"
 #include "shell/DebugLog.h"
 #include "ships/ShipFixture.h"
@@ -140,15 +142,20 @@ TEST_F(FleetTest, SaveRecordRoundTrip) {
               "[ship2]\nowner=3\nname=Rival\ndocked=3\nmodules=1,1,5\n[ship3]\nname=Yard\ndocked=2\nshipyard=1\n");
     ShipManager& fleet = Fleet();
     Ship& pioneer = *fleet.GetShip(0);
-    Person* pilot = MakePerson(PILOT, 5, true);
+    // The pilot belongs to the person manager, as every crew member does in play.
+    auto made = std::make_unique<Person>();
+    made->id = 0;
+    made->job = PILOT;
+    made->skills[PILOT].value = 7;
+    made->isDroid = true;
+    made->isHuman = false;
+    made->SetName("Unit Seven");
+    Person* pilot = &Registry::Get<PersonManager>().Add(std::move(made));
     pioneer.AddCrew(pilot);
     pioneer.HourlyUpdate();
     ASSERT_TRUE(pioneer.PlotCourse(400, 900));
     Registry::Get<Game>().frameFactor = 3.0f;
     for (int i = 0; i < 20; ++i) pioneer.Move();
-    // Crew records are saved once the person manager exists; until then a
-    // saved ship has none.
-    pioneer.DismissCrew(pilot->id);
     pioneer.wear = 321;
     pioneer.passengerRate = 91;
     pioneer.cargoBay.Book(2, 1);
@@ -180,6 +187,11 @@ TEST_F(FleetTest, SaveRecordRoundTrip) {
     EXPECT_EQ(fleet.GetShip(1)->orbiting, &PlanetAt(2));
     EXPECT_EQ(fleet.GetShip(1)->owner, &Registry::Get<Game>().companies[3]);
     EXPECT_EQ(fleet.GetShip(2)->state, Ship::kInShipyard);
+    ASSERT_EQ(back.crew.size(), 1u);  // the crew record comes back through the person manager
+    EXPECT_EQ(back.crew[0]->name, "Unit Seven");
+    EXPECT_EQ(back.crew[0]->skills[PILOT].value, 7);
+    EXPECT_EQ(back.crew[0]->location, &back);
+    EXPECT_EQ(back.crew[0]->employer, &Player());
 
     BinaryWriter again;
     fleet.SaveAll(again);
@@ -187,7 +199,7 @@ TEST_F(FleetTest, SaveRecordRoundTrip) {
 
     // Ship 0's own fields start after its name, position, four modules, the
     // crew and passenger counts and the tank.
-    constexpr size_t kShipFields = 30 + 16 + 4 + 4 * 13 + 8 + 12;
+    constexpr size_t kShipFields = 30 + 16 + 4 + 4 * 13 + (4 + Person::kSaveSize) + 4 + 12;
     // A damaged record changes nothing: cut short, a planet out of the level, an unknown state.
     struct Damage {
         const char* what;
