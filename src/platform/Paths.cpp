@@ -29,12 +29,12 @@ std::string Normalise(std::string_view spelling) {
             part += c;
     }
     flush();
-    std::string out = absolute ? "/" : "";
+    if (parts.empty()) return absolute ? std::string(1, '/') : std::string(1, '.');
+    std::string out;
     for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += '/';
-        out += parts[i];
+        if (absolute || i) out.push_back('/');
+        out.append(parts[i]);
     }
-    if (out.empty()) out = ".";
     return out;
 }
 

@@ -104,9 +104,10 @@ std::string Simulation::Summary() const {
     out += "hours: " + std::to_string(hoursRun_) + "  date: " + date.FormatDate() + " " +
            std::to_string(date.hour) + ":00\n";
     for (const Company& c : game.companies) {
-        out += "company " + std::to_string(c.index) + " \"" + c.name + "\" cash " + FormatThousands(c.cash) + " CR\n";
+        out += "company " + std::to_string(c.index) + " \"" + c.name + "\" cash " + FormatThousands(c.cash) + " CR\n ";
         for (int i = 0; i < Company::kLedgerCount; ++i)
-            out += std::string("  ") + Company::LedgerLabel(i) + ": " + Format("%.0f", c.ledger[static_cast<size_t>(i)]) + "\n";
+            out += std::string(" ") + Company::LedgerLabel(i) + " " + Format("%.0f", c.ledger[static_cast<size_t>(i)]) +
+                   (i + 1 < Company::kLedgerCount ? "," : "\n");
     }
     const ShipManager& fleet = Registry::Get<ShipManager>();
     for (int i = 0; i < fleet.Count(); ++i) {
