@@ -187,8 +187,13 @@ bool D3DEngine::CreateDevice(void* window, bool software, bool fullscreen, const
             SDL_SetWindowSize(dev->window, width_, height_);
             SDL_SetWindowPosition(dev->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
-        const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-        dev->renderer = SDL_CreateRenderer(dev->window, -1, flags);
+        // A graphics card when there is one, else whatever SDL can offer.
+        if (software) {
+            dev->renderer = SDL_CreateRenderer(dev->window, -1, SDL_RENDERER_SOFTWARE);
+        } else {
+            dev->renderer = SDL_CreateRenderer(dev->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!dev->renderer) dev->renderer = SDL_CreateRenderer(dev->window, -1, 0);
+        }
         if (!dev->renderer) {
             if (report) ReportError(kErrDevice, deviceStep);
             if (dev->fullscreen) SDL_SetWindowFullscreen(dev->window, 0);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "EngineFixture.h"
 #include "engine/Sprite.h"
 
@@ -202,4 +204,37 @@ TEST_F(D3DEngineTest, VertexBuffersAndIndexedTriangles) {
     EXPECT_EQ(Pixel(f, 2, 2), 0xFFFF00u);
     EXPECT_EQ(Pixel(f, 5, 5), 0xFFFF00u);
     EXPECT_EQ(Pixel(f, 6, 6), 0u);
+}
+
+TEST_F(D3DEngineTest, WindowKeepsTheGameResolution) {
+    Window window;
+    ASSERT_TRUE(window.Create("Corvanta", 320, 240));
+    D3DEngine& e = Engine();
+    ASSERT_TRUE(e.Initialise(window.Handle(), 160, 120, 32, false, true));
+    EXPECT_TRUE(e.IsWindowed());
+    e.FillRect(Rect{0, 0, 80, 120}, 0xFFFF0000);
+    e.EndRender();
+    e.Flip();
+    ImageData f = Frame();
+    ASSERT_EQ(f.width, 160);
+    ASSERT_EQ(f.height, 120);
+    EXPECT_EQ(Pixel(f, 79, 60), 0xFF0000u);
+    EXPECT_EQ(Pixel(f, 80, 60), 0u);
+    // The window is the game's size; a wider one adds bars left and right.
+    int gx = 0, gy = 0;
+    e.WindowToGame(100, 50, gx, gy);
+    EXPECT_EQ(gx, 100);
+    EXPECT_EQ(gy, 50);
+    SDL_SetWindowSize(static_cast<SDL_Window*>(window.Handle()), 480, 240);
+    e.OnWindowResized();
+    e.WindowToGame(240, 120, gx, gy);
+    EXPECT_EQ(gx, 80);
+    EXPECT_EQ(gy, 60);
+    e.WindowToGame(80, 0, gx, gy);  // the left bar is 80 pixels wide at scale 2
+    EXPECT_EQ(gx, 0);
+    e.Flip();
+    f = Frame();
+    EXPECT_EQ(f.width, 160);  // screenshots keep the game's resolution
+    EXPECT_EQ(Pixel(f, 10, 10), 0xFF0000u);
+    e.Release();
 }
