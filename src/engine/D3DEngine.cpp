@@ -7,6 +7,7 @@
 #include <cstdarg>
 
 #include "engine/EngineLog.h"
+#include "engine/SoftwareRaster.h"
 #include "engine/Sprite.h"
 #include "engine/TextureList.h"
 #include "platform/FileSystem.h"
@@ -726,12 +727,29 @@ void D3DEngine::AppendTriangles(const Vertex* vertices, int vertexCount, const i
     for (int i = 0; i < indexCount; ++i) d.indices.push_back(base + indices[i]);
 }
 
+bool D3DEngine::DrawQuadDirect(const Vertex* q) {
+    // Only for the offscreen surface of headless runs, and only where SDL's
+    // software renderer is slow: alpha-blended textured quads that are not
+    // axis-aligned (axis-aligned ones become fast rectangle copies there).
+    Device& d = *device_;
+    if (!d.surface || blend_ != kAlpha || !bound_ || bound_->Pixels().empty()) return false;
+    const bool axisAligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
+    if (axisAligned) return false;
+    FlushBatch();
+    SDL_RenderFlush(d.renderer);
+    const software_raster::Target target{static_cast<uint32_t*>(d.surface->pixels), d.surface->pitch / 4,
+                                         d.surface->w, d.surface->h};
+    const software_raster::Source source{bound_->Pixels().data(), bound_->Width(), bound_->Height()};
+    return software_raster::BlendQuad(target, source, q);
+}
+
 void D3DEngine::DrawPrimitive(PrimitiveType type, const Vertex* vertices, int count) {
     if (!device_ || !vertices || count <= 0) return;
     StartFrameIfNeeded();
     switch (type) {
     case kTriangleStrip: {
         if (count < 3) return;
+        if (count == 4 && DrawQuadDirect(vertices)) break;
         if (count == 4) {
             // Split along the 0-3 diagonal: SDL's software renderer then sees
             // an axis-aligned quad as one rectangle copy, which samples every

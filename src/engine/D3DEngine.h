@@ -152,6 +152,8 @@ private:
     void Bind(Texture* texture);
     bool LoadBitmap(LegacySurface& surface);
     void StartFrameIfNeeded();
+    // A rotated sprite drawn straight into the offscreen surface; false to use SDL.
+    bool DrawQuadDirect(const Vertex* quad);
     void AppendTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // Hands the gathered triangles to the device; false when it refused them.
     bool FlushBatch();

@@ -245,3 +245,39 @@ TEST_F(RenderTest, OneDrawCallPerRunOfOneTexture) {
     EXPECT_EQ(Pixel(f, 9, 9), 0x0000FFu);
     EXPECT_EQ(Pixel(f, 10, 10), 0xFFFFFFu);
 }
+
+TEST_F(RenderTest, RotatedSpritesMapTheirTexelsAndCoverTheirArea) {
+    D3DEngine& e = Start(40, 40);
+    ImageData quadrants = Solid(2, 2, 0xFFFF0000);  // red, green / blue, white
+    quadrants.argb[1] = 0xFF00FF00;
+    quadrants.argb[2] = 0xFF0000FF;
+    quadrants.argb[3] = 0xFFFFFFFF;
+    ASSERT_TRUE(e.AddTexture("quadrants", quadrants));
+    e.SetTexture("quadrants");
+    Sprite turned = Quad(10, 10, 8, 8);
+    turned.angle = 90.0f;  // a quarter turn clockwise: the top-left texel lands top right
+    turned.SetPosition(10, 10);
+    turned.Draw();
+    ASSERT_TRUE(e.AddTexture("solid", Solid(4, 4, 0xFFFFFF00)));
+    e.SetTexture("solid");
+    Sprite diamond = Quad(28, 28, 10, 10);
+    diamond.angle = 45.0f;
+    diamond.SetPosition(28, 28);
+    diamond.Draw();
+    e.EndRender();
+    e.Flip();
+    ImageData f = Frame();
+    EXPECT_EQ(Pixel(f, 12, 8), 0xFF0000u);
+    EXPECT_EQ(Pixel(f, 12, 12), 0x00FF00u);
+    EXPECT_EQ(Pixel(f, 8, 8), 0x0000FFu);
+    EXPECT_EQ(Pixel(f, 8, 12), 0xFFFFFFu);
+
+    // The square turned by 45 degrees is the diamond |dx| + |dy| <= 7.07 around its centre.
+    for (int y = 16; y < 40; ++y)
+        for (int x = 16; x < 40; ++x) {
+            const int d = std::abs(x - 28) + std::abs(y - 28);
+            const bool yellow = Pixel(f, x, y) == 0xFFFF00u;
+            if (d <= 6) EXPECT_TRUE(yellow) << x << "," << y;
+            if (d >= 8) EXPECT_FALSE(yellow) << x << "," << y;
+        }
+}
