@@ -1,6 +1,7 @@
 #include "platform/Profile.h"
 
 #include <climits>
+#include <initializer_list>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -101,21 +102,24 @@ bool WriteString(std::string_view section, std::string_view key, std::string_vie
     const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     auto lines = SplitLines(text);
     Location loc = Find(text, lines, section, key);
+    const std::string_view all(text);
     std::string out;
+    auto put = [&out](std::initializer_list<std::string_view> pieces) {
+        for (std::string_view p : pieces) out.append(p.data(), p.size());
+    };
     if (loc.keyLine) {
         const Line& l = lines[*loc.keyLine];
-        auto kv = ParseKey(std::string_view(text.data() + l.begin, l.end - l.begin));
-        std::string replacement = std::string(kv->key) + "=" + std::string(value);
-        out = text.substr(0, l.begin) + replacement + text.substr(l.end);
+        auto kv = ParseKey(all.substr(l.begin, l.end - l.begin));
+        put({all.substr(0, l.begin), kv->key, "=", value, all.substr(l.end)});
     } else if (loc.sectionFound) {
         const Line& l = lines[loc.lastInSection];
-        std::string insert = std::string(key) + "=" + std::string(value) + eol;
-        if (l.next == l.end) insert = eol + insert;  // the last line had no line break
-        out = text.substr(0, l.next) + insert + text.substr(l.next);
+        put({all.substr(0, l.next)});
+        if (l.next == l.end) put({eol});  // the last line had no line break
+        put({key, "=", value, eol, all.substr(l.next)});
     } else {
-        out = text;
-        if (!out.empty() && out.back() != '\n') out += eol;
-        out += "[" + std::string(section) + "]" + eol + std::string(key) + "=" + std::string(value) + eol;
+        put({all});
+        if (!out.empty() && out.back() != '\n') put({eol});
+        put({"[", section, "]", eol, key, "=", value, eol});
     }
     return fs_util::WriteFileAtomic(file, out);
 }
