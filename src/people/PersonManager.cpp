@@ -22,8 +22,6 @@
 #include "world/ScenarioFile.h"
 
 namespace {
-int ConfigInt(const char* key) { return ReadProfileInt("config", key, 0, kConfigFile); }
-
 bool Lists(const std::vector<Person*>& list, const Person* p) {
     return std::find(list.begin(), list.end(), p) != list.end();
 }
@@ -49,11 +47,11 @@ PersonManager::PersonManager() { LoadSettings(); }
 PersonManager::~PersonManager() = default;
 
 void PersonManager::LoadSettings() {
-    noBoardLimit = ConfigInt("EE_NOBOARD_LIMIT");
-    sackPenalty = ConfigInt("EE_SACK_PENALTY");
-    okTripBonus = ConfigInt("EE_OKTRIP_BONUS");
-    tripStopPenalty = ConfigInt("EE_TRIPSTOP_PENALTY");
-    towPenalty = ConfigInt("EE_TOW_PENALTY");
+    noBoardLimit = ReadConfigInt("EE_NOBOARD_LIMIT");
+    sackPenalty = ReadConfigInt("EE_SACK_PENALTY");
+    okTripBonus = ReadConfigInt("EE_OKTRIP_BONUS");
+    tripStopPenalty = ReadConfigInt("EE_TRIPSTOP_PENALTY");
+    towPenalty = ReadConfigInt("EE_TOW_PENALTY");
 }
 
 // ---------------------------------------------------------------- population

@@ -18,30 +18,27 @@
 #include "ships/ShipManager.h"
 #include "world/Destinations.h"
 
-namespace {
-int ConfigInt(const char* key, int fallback) { return ReadProfileInt("config", key, fallback, kConfigFile); }
-}  // namespace
 
 void Game::LoadConfig() {
     bubbleHelpEnabled = ReadProfileInt("pref", "BUBBLEHELPENABLED", 1, kConfigFile);
-    cashWarningLimit = ConfigInt("CASHWARNINGLIMIT", 0);
+    cashWarningLimit = ReadConfigInt("CASHWARNINGLIMIT", 0);
     // Job order: pilot, navigator, cargohand, steward, engineer.
-    minimumSkill[0] = ConfigInt("MINIMUM_PILOT_SKILL", 0);
-    minimumSkill[1] = ConfigInt("MINIMUM_NAVIGATOR_SKILL", 0);
-    minimumSkill[4] = ConfigInt("MINIMUM_ENGINEER_SKILL", 0);
-    minimumSkill[3] = ConfigInt("MINIMUM_STEWARD_SKILL", 0);
-    minimumSkill[2] = ConfigInt("MINIMUM_CARGOHAND_SKILL", 0);
-    baseFuelConsumption = ConfigInt("BASE_FUEL_CONSUMPTION", 0);
-    safeMaintenanceLevel = ConfigInt("SAFE_MAINTENENCE_LEVEL", 0);
+    minimumSkill[0] = ReadConfigInt("MINIMUM_PILOT_SKILL", 0);
+    minimumSkill[1] = ReadConfigInt("MINIMUM_NAVIGATOR_SKILL", 0);
+    minimumSkill[4] = ReadConfigInt("MINIMUM_ENGINEER_SKILL", 0);
+    minimumSkill[3] = ReadConfigInt("MINIMUM_STEWARD_SKILL", 0);
+    minimumSkill[2] = ReadConfigInt("MINIMUM_CARGOHAND_SKILL", 0);
+    baseFuelConsumption = ReadConfigInt("BASE_FUEL_CONSUMPTION", 0);
+    safeMaintenanceLevel = ReadConfigInt("SAFE_MAINTENENCE_LEVEL", 0);
     Registry::Get<GDate>().ReadSpeeds();
-    towSpeed = ConfigInt("TOW_SPEED", 0);
-    peopleUpdateFrequency = ConfigInt("PEOPLE_UPDATE_FREQUENCY", 0);
-    employeeChurn = ConfigInt("EMPLOYEE_CHURN", 100);
-    bubbleHelpDelay = ConfigInt("BUBBLE_HELP_DELAY", 0);
-    cargoRecalcInterval = ConfigInt("CARGO_RECALC_INTERVAL", 0);
-    crewWageMultiplier = ConfigInt("CREW_WAGE_MULTIPLIER", 0);
-    goingRateQueueLength = ConfigInt("GOINGRATE_QUEUE_LENGTH", 0);
-    stasisHoursRemaining = ConfigInt("STASIS_HOURS_REMAINING", 0);
+    towSpeed = ReadConfigInt("TOW_SPEED", 0);
+    peopleUpdateFrequency = ReadConfigInt("PEOPLE_UPDATE_FREQUENCY", 0);
+    employeeChurn = ReadConfigInt("EMPLOYEE_CHURN", 100);
+    bubbleHelpDelay = ReadConfigInt("BUBBLE_HELP_DELAY", 0);
+    cargoRecalcInterval = ReadConfigInt("CARGO_RECALC_INTERVAL", 0);
+    crewWageMultiplier = ReadConfigInt("CREW_WAGE_MULTIPLIER", 0);
+    goingRateQueueLength = ReadConfigInt("GOINGRATE_QUEUE_LENGTH", 0);
+    stasisHoursRemaining = ReadConfigInt("STASIS_HOURS_REMAINING", 0);
     refuelMode = ReadProfileInt("pref", "RefuelMode", 0, kConfigFile);
     Registry::Get<Settings>().SetDifficulty(ReadProfileInt("pref", "Difficulty", 2, kConfigFile));
     tauntCash = ReadStringKey("strings", "STR_TAUNCASH", kStringsFile, 255);

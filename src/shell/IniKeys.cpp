@@ -47,3 +47,5 @@ bool WriteStringKey(std::string_view section, std::string_view key, std::string_
 int ReadProfileInt(std::string_view section, std::string_view key, int fallback, std::string_view file) {
     return profile::GetInt(section, key, fallback, file);
 }
+
+int ReadConfigInt(std::string_view key, int fallback) { return profile::GetInt("config", key, fallback, kConfigFile); }
