@@ -188,15 +188,13 @@ void DataChecker::CheckAll() {
         bool error;
         const char* text;
     };
-    // Cargo categories and fault types come with the cargo and fault rules;
-    // until those ship, their files are reported but do not fail the check.
     const Required required[] = {
         {"data/config.muf", true, "missing: the game reads its settings from it"},
         {"data/strings.muf", true, "missing: every text of the game comes from it"},
         {"data/modules.muf", true, "missing: no module has a weight, price or name"},
         {"data/rules.muf", true, "missing: name generation needs it"},
-        {"data/cargo.muf", false, "missing: every cargo category is empty"},
-        {"data/faults.muf", false, "missing: the fault catalogue is required once faults are in play"},
+        {"data/cargo.muf", true, "missing: every cargo category is empty"},
+        {"data/faults.muf", true, "missing: the game stops without its fault catalogue"},
     };
     for (const auto& r : required)
         if (!fs_util::FileExists(r.file)) Add(r.error, r.file, "", "", r.text);
@@ -493,8 +491,14 @@ void DataChecker::CheckCargo(const std::string& file) {
         const std::string* name = Raw(ini, s, "name");
         if (!name || name->empty()) Error(file, s, "name", "missing");
         else if (name->size() > 63) Error(file, s, "name", "longer than 63 characters");
+        const std::string* description = Raw(ini, s, "description");
+        if (!description || description->empty()) Warning(file, s, "description", "missing: the cargo panel stays empty");
         UnknownKeys(file, ini, s, {"fixed", "maxweight", "minweight", "canbehazard", "canbeperishable", "prod_agro",
                                    "prod_commerce", "prod_indust", "catfreq", "name", "description"});
+    }
+    for (const auto& s : ini.Sections()) {
+        auto k = NumberAfter(s.name, "cat");
+        if (k && *k >= kCargoCategories) Warning(file, s.name, "", "never read: there are 31 categories, cat0 to cat30");
     }
 }
 
@@ -508,13 +512,34 @@ void DataChecker::CheckFaults(const std::string& file) {
         const std::string s = "fault" + std::to_string(n);
         const std::string* value = Raw(ini, s, "value");
         if (!value) break;
-        const int v = profile::WholeNumber(*value);
+        auto num = [&](const char* key) {
+            const std::string* t = Raw(ini, s, key);
+            if (!t) Error(file, s, key, "missing");
+            else if (!IsWholeNumber(*t)) Error(file, s, key, "'" + *t + "' is not a whole number");
+            return t ? profile::WholeNumber(*t) : 0;
+        };
+        // Fault rolls divide by the value and repair progress by the repair time.
+        const int v = num("value");
         Range(file, s, "value", v, 1, 1000000);
+        Range(file, s, "baserepaircost", num("baserepaircost"), 0, 10000000);
+        Range(file, s, "baserepairtime", num("baserepairtime"), 1, 10000);
+        for (const char* flag : {"reserved", "bDriveFailure", "bMinorEngineFault", "bLifeSupportFailure",
+                                 "bMinorFuelLeak", "bMajorEngineFault"})
+            if (Raw(ini, s, flag)) Range(file, s, flag, num(flag), 0, 1);
+        const std::string* system = Raw(ini, s, "systemaffected");
+        if (!system || system->empty()) Error(file, s, "systemaffected", "missing");
+        else if (system->size() > 63) Error(file, s, "systemaffected", "longer than 63 characters");
+        UnknownKeys(file, ini, s, {"value", "baserepaircost", "baserepairtime", "description", "systemaffected",
+                                   "mintechlevel", "reserved", "bDriveFailure", "bMinorEngineFault",
+                                   "bLifeSupportFailure", "bMinorFuelLeak", "bMajorEngineFault"});
         const std::string* d = Raw(ini, s, "description");
         if (!d || d->empty()) Error(file, s, "description", "missing");
         else {
             if (d->size() > 63) Error(file, s, "description", "longer than 63 characters");
             if (!descriptions.insert(*d).second) Error(file, s, "description", "repeated: faults are found by description");
+            const std::string* drive = Raw(ini, s, "bDriveFailure");
+            if (*d == "Critical drive failure" && !(drive && profile::WholeNumber(*drive) != 0))
+                Error(file, s, "bDriveFailure", "must be 1 for the critical drive failure");
         }
         const std::string* tech = Raw(ini, s, "mintechlevel");
         Range(file, s, "mintechlevel", tech ? profile::WholeNumber(*tech) : 0, 0, 10);
@@ -522,9 +547,11 @@ void DataChecker::CheckFaults(const std::string& file) {
         if (v == 1 && !(reserved && profile::WholeNumber(*reserved) != 0)) unreservedOne = true;
     }
     if (n == 0) Error(file, "fault0", "value", "no fault types: the catalogue stops at the first section without a value");
+    else if (ini.Find("fault" + std::to_string(n)))
+        Error(file, "fault" + std::to_string(n), "value", "missing: the catalogue ends before this section");
     for (const auto& s : ini.Sections()) {
         auto k = NumberAfter(s.name, "fault");
-        if (k && *k > n) Warning(file, s.name, "", "never read: the catalogue stops at fault" + std::to_string(n));
+        if (k && *k > n) Error(file, s.name, "", "never read: the catalogue stops at fault" + std::to_string(n));
     }
     for (const char* required : {"Critical drive failure", "Exterior hull damage", "Vandalised airlock",
                                  "Vandalised landing gear", "Laser blast damage", "Plasma-clutch failure",

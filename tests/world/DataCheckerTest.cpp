@@ -193,6 +193,65 @@ TEST_F(DataCheckerTest, StringSectionsWithGaps) {
     EXPECT_TRUE(has("strings", "STR_TAUNCASH", "missing")) << c.Report();
 }
 
+TEST_F(DataCheckerTest, CargoAndFaultCatalogues) {
+    std::string cargo;
+    for (int c = 0; c < 31; ++c)
+        cargo += "[cat" + std::to_string(c) + "]\nname=Goods " + std::to_string(c) +
+                 "\ndescription=d\nminweight=1\nmaxweight=4\ncatfreq=5\n";
+    const char* names[] = {"Critical drive failure", "Exterior hull damage", "Vandalised airlock",
+                           "Vandalised landing gear", "Laser blast damage", "Plasma-clutch failure",
+                           "Coolant leak", "Loose panel"};
+    std::string faults;
+    for (int f = 0; f < 8; ++f)
+        faults += "[fault" + std::to_string(f) + "]\ndescription=" + names[f] + "\nsystemaffected=Hull\nvalue=" +
+                  (f == 7 ? "1" : "10") + "\nbaserepaircost=100\nbaserepairtime=6\nreserved=" + (f < 7 ? "1" : "0") +
+                  "\nbDriveFailure=" + (f == 0 ? "1" : "0") + "\n";
+    struct Case {
+        bool isCargo;
+        std::string from, to;
+        bool error;
+        std::string section, key, words;
+    } cases[] = {
+        {true, "[cat7]", "[junk]", true, "cat7", "", "section missing"},
+        {true, "name=Goods 3\ndescription=d\nminweight=1", "name=Goods 3\ndescription=d\nminweight=0", true, "cat3",
+         "minweight", "outside 1..1000"},
+        {true, "name=Goods 4\n", "name=Goods 4\ncanbehazard=1\ncanbeperishable=1\n", true, "cat4", "canbeperishable",
+         "both hazardous and perishable"},
+        {true, "name=Goods 5\ndescription=d\n", "name=Goods 5\n", false, "cat5", "description", "missing"},
+        {true, "[cat0]", "[cat31]\nname=x\n[cat0]", false, "cat31", "", "never read"},
+        {false, "value=10", "value=0", true, "fault0", "value", "outside 1.."},
+        {false, "baserepairtime=6", "baserepairtime=0", true, "fault0", "baserepairtime", "outside 1.."},
+        {false, "baserepaircost=100\n", "", true, "fault0", "baserepaircost", "missing"},
+        {false, "bDriveFailure=1", "bDriveFailure=0", true, "fault0", "bDriveFailure", "must be 1"},
+        {false, "reserved=0", "reserved=0\nbMinorFuelLeak=2", true, "fault7", "bMinorFuelLeak", "outside 0..1"},
+        {false, "[fault3]", "[fault9]", true, "fault9", "", "never read"},
+        {false, "Plasma-clutch failure\nsystemaffected=Hull\nvalue=10\n", "Plasma-clutch failure\n", true, "fault5",
+         "value", "catalogue ends before"},
+        {false, "Coolant leak", "Coolant drip", true, "", "description", "no fault named \"Coolant leak\""},
+    };
+    auto check = [&](const std::string& cargoText, const std::string& faultText) {
+        WriteFile("data/cargo.muf", cargoText);
+        WriteFile("data/faults.muf", faultText);
+        DataChecker c;
+        c.CheckCargo("data/cargo.muf");
+        c.CheckFaults("data/faults.muf");
+        return c;
+    };
+    DataChecker sound = check(cargo, faults);
+    EXPECT_EQ(sound.Errors() + sound.Warnings(), 0) << sound.Report();
+    for (const auto& k : cases) {
+        DataChecker c = k.isCargo ? check(Replace(cargo, k.from, k.to), faults)
+                                  : check(cargo, Replace(faults, k.from, k.to));
+        const std::string file = k.isCargo ? "data/cargo.muf" : "data/faults.muf";
+        bool found = false;
+        for (const auto& p : c.Problems())
+            found = found || (p.error == k.error && p.file == file && p.section == k.section && p.key == k.key &&
+                              p.text.find(k.words) != std::string::npos);
+        EXPECT_TRUE(found) << "expected " << file << " [" << k.section << "] " << k.key << ": " << k.words << "\n"
+                           << c.Report();
+    }
+}
+
 TEST_F(DataCheckerTest, BrokenScenarioFilesAreReportedNotFatal) {
     const std::vector<std::string> files = {"", std::string("\x00\xff\x01[", 4), "[Header]\nactivedestinations=1000\n"};
     for (const auto& f : files) {
