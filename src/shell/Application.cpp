@@ -25,15 +25,22 @@
 #include "shell/Simulation.h"
 #include "world/DataChecker.h"
 
+namespace {
+// Closing the window, the last pass of --frames and the end of a headless script end the run alike.
+void EndRun(int code) {
+    LogLine("WM_DESTROY received");
+    ReleaseResources();
+    PostQuit(code);
+}
+}  // namespace
+
 void Application::HandleEvents() {
     AppState& app = Registry::Get<AppState>();
     PlatformEvent e;
     while (app.running && platform_events::Poll(e)) {
         switch (e.type) {
         case PlatformEvent::kQuit:
-            LogLine("WM_DESTROY received");
-            ReleaseResources();
-            PostQuit(0);
+            EndRun(0);
             break;
         case PlatformEvent::kFocusGained:
             if (!app.active) OnFocusGained();
@@ -68,11 +75,6 @@ bool ScriptScreenshot(const std::string& file) {
     return !ec && renderer->SaveScreenshot(path.string());
 }
 
-void EndRun(int code) {
-    LogLine("WM_DESTROY received");
-    ReleaseResources();
-    PostQuit(code);
-}
 }  // namespace
 
 void Application::RunScriptPass(ScriptPlayer& script) {
@@ -177,11 +179,7 @@ int Application::Run() {
             ++passes;
             if (virtualClock) virtualClock->Advance(options_.fixedStepMs);
         }
-        if (options_.frames >= 0 && passes >= options_.frames) {
-            LogLine("WM_DESTROY received");
-            ReleaseResources();
-            PostQuit(0);
-        }
+        if (options_.frames >= 0 && passes >= options_.frames) EndRun(0);
     }
     ReleaseResources();
     if (!options_.screenshot.empty()) {
