@@ -1,5 +1,6 @@
 #include "shell/GameMain.h"
 
+#include "business/Company.h"
 #include "engine/D3DEngine.h"
 #include "engine/EngineLog.h"
 #include "engine/InputManager.h"
@@ -67,6 +68,8 @@ void ConnectInput(InputManager& input) {
     h.playSound = [](int n) { Registry::Get<Game>().PlaySound(n); };
     h.togglePause = [] { Registry::Get<Game>().TogglePause(); };
     h.enterMenu = [](int /*screen*/) { Registry::Get<Game>().screenMode = Game::kMainMenu; };
+    // Keys typed at the menu feed the cheat words; the menu screen's own keys join when it exists.
+    h.menuKey = [](int code) { Company::CheatKey(code); };
 }
 
 // Keys go to the text- or number-entry reader of an open dialog, else to the

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "engine/InputManager.h"
+#include "platform/Events.h"
+
 #include "platform/Registry.h"
 #include "shell/AppState.h"
 #include "shell/CommandLine.h"
@@ -109,4 +114,24 @@ TEST(CommandLineTest, OptionsAndErrors) {
         CommandLine cl;
         EXPECT_FALSE(parse(bad, cl, err)) << bad[0];
     }
+}
+
+TEST_F(ShellTest, CheatWordsTypedAtTheMenu) {
+    GameMain();
+    Game& game = Registry::Get<Game>();
+    ASSERT_EQ(game.screenMode, Game::kMainMenu);
+    const double before = game.Player().cash;
+    // The menu takes one key a pass, as a player types.
+    for (char c : std::string("fernwobble")) {
+        PlatformEvent down;
+        down.type = PlatformEvent::kKeyDown;
+        down.scancode = SDL_SCANCODE_A + (c - 'a');
+        PlatformEvent up = down;
+        up.type = PlatformEvent::kKeyUp;
+        Registry::Get<InputManager>().Feed(down);
+        Registry::Get<InputManager>().Feed(up);
+        clock.Advance(12);
+        GameProc();
+    }
+    EXPECT_DOUBLE_EQ(game.Player().cash, before + 50000);
 }
