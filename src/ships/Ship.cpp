@@ -383,7 +383,8 @@ void Ship::Move() {
     const double dist = std::sqrt(dx * dx + dy * dy);
     const double bearing = BearingToTarget();
     const int period = Registry::Get<GDate>().currentPeriod;
-    const double step = period > 0 ? TheGame().frameFactor * 800.0 / period : 0.0;
+    // A configured period of 0 or less still moves ships, as at one millisecond per hour.
+    const double step = TheGame().frameFactor * 800.0 / std::max(period, 1);
 
     switch (state) {
     case kInTransit: {
