@@ -9,6 +9,7 @@
 #include "people/Vessel.h"
 #include "platform/BinaryIO.h"
 #include "platform/CRand.h"
+#include "platform/Fnv.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
 #include "shell/Diagnostics.h"
@@ -26,19 +27,6 @@ bool Lists(const std::vector<Person*>& list, const Person* p) {
     return std::find(list.begin(), list.end(), p) != list.end();
 }
 
-class Fnv {
-public:
-    void Add(const void* data, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
-    }
-    void Add(int64_t v) { Add(&v, sizeof v); }
-    void Add(double v) { Add(&v, sizeof v); }
-    uint64_t Value() const { return hash_; }
-
-private:
-    uint64_t hash_ = 1469598103934665603ull;
-};
 }  // namespace
 
 PersonManager::PersonManager() { LoadSettings(); }

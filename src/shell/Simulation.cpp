@@ -7,6 +7,7 @@
 #include "people/PersonManager.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/Fnv.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
 #include "shell/GDate.h"
@@ -18,20 +19,6 @@
 #include "world/Destination.h"
 
 namespace {
-class Fnv {
-public:
-    void Add(const void* data, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
-    }
-    void Add(double v) { Add(&v, sizeof v); }
-    void Add(int64_t v) { Add(&v, sizeof v); }
-    uint64_t Value() const { return hash_; }
-
-private:
-    uint64_t hash_ = 1469598103934665603ull;
-};
-
 std::string Format(const char* fmt, double a) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, a);
