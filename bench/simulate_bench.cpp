@@ -9,8 +9,8 @@
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
-#include "shell/GameMain.h"
-#include "shell/Simulation.h"
+#include "app/GameMain.h"
+#include "app/Simulation.h"
 #include "world/ScenarioFile.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
 #include "shell/Game.h"
-#include "shell/GameMain.h"
 #include "shell/IniKeys.h"
 
 namespace diag {
 namespace {
 std::string g_lastReport;
 std::set<std::pair<std::string, int>> g_shown;
+void (*g_fatalEnd)() = nullptr;
 
 constexpr const char* kDialogText =
     "An error has occured in this game. It may be possible to ignore the problem and continue playing. "
@@ -79,9 +79,10 @@ void Warning(const std::string& text, const char* file, int line) {
 void FatalAssert(const std::string& text) {
     msgbox::Show("ASSERTION FAILURE", text, msgbox::Kind::Error);
     LogLine(text);
-    ReleaseResources();
-    PostQuit();
+    if (g_fatalEnd) g_fatalEnd();
 }
+
+void SetFatalEnd(void (*end)()) { g_fatalEnd = end; }
 
 const std::string& LastReport() { return g_lastReport; }
 void ResetShownAssertions() { g_shown.clear(); }

@@ -12,6 +12,9 @@ void AssertionFailed(const char* file, int line);
 void Warning(const std::string& text, const char* file, int line);
 // A box captioned "ASSERTION FAILURE", the text to the log, then an orderly end.
 void FatalAssert(const std::string& text);
+// How the program ends after a fatal assertion (release resources, leave the
+// main loop); the program's top installs it, tests and tools leave it empty.
+void SetFatalEnd(void (*end)());
 
 // The text of the last report (at most 543 characters).
 const std::string& LastReport();

@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "shell/Game.h"
-#include "shell/LoadingScreen.h"
+#include "app/LoadingScreen.h"
 
 using LoadingScreenTest = EngineTest;
 

@@ -277,7 +277,7 @@ TEST_F(RenderTest, RotatedSpritesMapTheirTexelsAndCoverTheirArea) {
         for (int x = 16; x < 40; ++x) {
             const int d = std::abs(x - 28) + std::abs(y - 28);
             const bool yellow = Pixel(f, x, y) == 0xFFFF00u;
-            if (d <= 6) EXPECT_TRUE(yellow) << x << "," << y;
-            if (d >= 8) EXPECT_FALSE(yellow) << x << "," << y;
+            if (d <= 6) { EXPECT_TRUE(yellow) << x << "," << y; }
+            if (d >= 8) { EXPECT_FALSE(yellow) << x << "," << y; }
         }
 }

@@ -11,9 +11,9 @@
 #include "engine/EngineLog.h"
 #include "engine/SoundManager.h"
 #include "platform/Registry.h"
-#include "shell/AppState.h"
+#include "app/AppState.h"
 #include "shell/Game.h"
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 #include "shell/IniKeys.h"
 #include "support/TestRoot.h"
 

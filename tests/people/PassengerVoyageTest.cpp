@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PeopleFixture.h"
-#include "shell/Simulation.h"
+#include "app/Simulation.h"
 #include "ships/Ship.h"
 
 using PassengerVoyageTest = PeopleFixture;

@@ -11,7 +11,7 @@
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
 #include "shell/Game.h"
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 #include "shell/Settings.h"
 #include "ships/GameObject.h"
 #include "ships/Module.h"

@@ -8,7 +8,7 @@
 #include "engine/TextEngine.h"
 #include "platform/Registry.h"
 #include "shell/Game.h"
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 #include "shell/Settings.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"

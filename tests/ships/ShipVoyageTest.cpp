@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/GDate.h"
-#include "shell/Simulation.h"
+#include "app/Simulation.h"
 #include "ships/ShipFixture.h"
 #include "ships/ShipManager.h"
 

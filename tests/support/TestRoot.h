@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 
 // A temporary game root with data files written by the test itself, a virtual
 // clock and a fresh game state. Everything is torn down afterwards.

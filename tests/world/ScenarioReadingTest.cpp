@@ -5,7 +5,7 @@
 
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 #include "shell/Game.h"
 #include "shell/Settings.h"
 #include "support/TestRoot.h"

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "shell/GameReset.h"
+
 // The program's spine: start-up, one pass of the game, level transitions and
 // orderly shutdown.
 void GameMain();
@@ -20,6 +22,3 @@ void PostQuit(int code = 0);
 // Focus changes from the window system.
 void OnFocusGained();
 void OnFocusLost();
-
-// Destroys every manager and reseeds the generator: a fresh game state.
-void ResetGameState();

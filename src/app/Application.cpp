@@ -1,4 +1,4 @@
-#include "shell/Application.h"
+#include "app/Application.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,12 +17,12 @@
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Window.h"
-#include "shell/AppState.h"
+#include "app/AppState.h"
 #include "shell/DebugLog.h"
 #include "shell/Game.h"
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 #include "shell/PlaytestManager.h"
-#include "shell/Simulation.h"
+#include "app/Simulation.h"
 #include "world/DataChecker.h"
 
 namespace {

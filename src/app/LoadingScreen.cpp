@@ -1,4 +1,4 @@
-#include "shell/LoadingScreen.h"
+#include "app/LoadingScreen.h"
 
 #include "engine/D3DEngine.h"
 #include "engine/Sprite.h"

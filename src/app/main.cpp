@@ -2,8 +2,8 @@
 #include <string>
 
 #include "platform/Paths.h"
-#include "shell/Application.h"
-#include "shell/CommandLine.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
 #include "shell/Game.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shell/Simulation.h"
+#include "app/Simulation.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,7 +12,7 @@
 #include "shell/DebugLog.h"
 #include "shell/GDate.h"
 #include "shell/Game.h"
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 #include "shell/Settings.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"

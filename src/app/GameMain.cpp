@@ -1,4 +1,4 @@
-#include "shell/GameMain.h"
+#include "app/GameMain.h"
 
 #include "business/Company.h"
 #include "engine/D3DEngine.h"
@@ -12,13 +12,13 @@
 #include "platform/CRand.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
-#include "shell/AppState.h"
+#include "app/AppState.h"
 #include "shell/DebugLog.h"
 #include "shell/Diagnostics.h"
 #include "shell/GDate.h"
 #include "shell/Game.h"
 #include "shell/IniKeys.h"
-#include "shell/LoadingScreen.h"
+#include "app/LoadingScreen.h"
 #include "shell/PlaytestManager.h"
 #include "shell/Settings.h"
 #include "shell/StringDatabase.h"
@@ -119,6 +119,10 @@ void ReadScreenMode(Game& game) {
 }  // namespace
 
 void GameMain() {
+    diag::SetFatalEnd([] {
+        ReleaseResources();
+        PostQuit();
+    });
     engine_log::SetErrorBoxHandler([](const std::string& t) { ShowErrorBox(t); });
     engine_log::SetDebugLogHandler([](const std::string& t) { LogLine(t); });
 
@@ -353,12 +357,4 @@ void OnFocusLost() {
     Registry::Get<AppState>().active = false;
     if (SoundManager* sound = Sound()) sound->Stop(kMusicChannel);
     LogLine("Deactivate app message");
-}
-
-void ResetGameState() {
-    Registry::Reset();
-    crand::Seed(1);
-    string_variants::ResetCounter();
-    diag::ResetShownAssertions();
-    Company::ClearCheats();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/CommandLine.h"
+#include "app/CommandLine.h"
 
 class ScriptPlayer;
 

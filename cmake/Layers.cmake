@@ -1,0 +1,100 @@
+# The game's layers, each a static library that links only the layers below it:
+#
+#   app -> gui -> rules -> engine -> platform -> SDL2 family
+#
+# The build enforces the direction. Each layer compiles with a private include
+# folder, searched before src/, that holds a stand-in for every header it must
+# not reach: the headers of the layers above it and, for rules and gui, SDL's.
+# Each stand-in is a single #error, so a forbidden include stops the build at
+# the offending line instead of waiting for a reviewer.
+
+set(CORVANTA_LAYERS platform engine rules gui app)
+set(CORVANTA_LAYER_DIRS_platform platform)
+set(CORVANTA_LAYER_DIRS_engine engine)
+set(CORVANTA_LAYER_DIRS_rules shell world ships people business)
+set(CORVANTA_LAYER_DIRS_gui gui)
+set(CORVANTA_LAYER_DIRS_app app)
+
+# SDL's own headers, under both spellings a file might use.
+file(GLOB CORVANTA_SDL_HEADERS /usr/include/SDL2/*.h)
+
+function(corvanta_layer_sources layer out)
+  set(files "")
+  foreach(dir IN LISTS CORVANTA_LAYER_DIRS_${layer})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  list(REMOVE_ITEM files ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+function(corvanta_write_guard path message)
+  set(text "#error \"${message}\"\n")
+  if(EXISTS ${path})
+    file(READ ${path} old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE ${path} "${text}")
+endfunction()
+
+# Writes the stand-ins for `layer` and returns their folder.
+function(corvanta_layer_guard layer forbid_sdl out)
+  set(guard ${CMAKE_BINARY_DIR}/layer-guard/${layer})
+  file(REMOVE_RECURSE ${guard})
+  set(above FALSE)
+  foreach(other IN LISTS CORVANTA_LAYERS)
+    if(above)
+      foreach(dir IN LISTS CORVANTA_LAYER_DIRS_${other})
+        file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/${dir}/*.h)
+        foreach(h IN LISTS headers)
+          corvanta_write_guard(${guard}/${h}
+            "layering: the ${layer} layer must not include ${h} (${other} sits above it; see src/README.md)")
+        endforeach()
+      endforeach()
+    endif()
+    if(other STREQUAL layer)
+      set(above TRUE)
+    endif()
+  endforeach()
+  if(forbid_sdl)
+    foreach(h IN LISTS CORVANTA_SDL_HEADERS)
+      get_filename_component(name ${h} NAME)
+      set(msg "layering: the ${layer} layer must not include SDL (${name}); only platform and engine speak to SDL (see src/README.md)")
+      corvanta_write_guard(${guard}/${name} "${msg}")
+      corvanta_write_guard(${guard}/SDL2/${name} "${msg}")
+    endforeach()
+  endif()
+  set(${out} ${guard} PARENT_SCOPE)
+endfunction()
+
+# add_corvanta_layer(NAME FORBID_SDL <ON|OFF> LINKS <public layers>)
+function(add_corvanta_layer layer)
+  cmake_parse_arguments(L "" "FORBID_SDL" "LINKS;PRIVATE_LINKS" ${ARGN})
+  corvanta_layer_sources(${layer} sources)
+  if(CORVANTA_SKIP)
+    list(FILTER sources EXCLUDE REGEX "${CORVANTA_SKIP}")
+  endif()
+  if(sources)
+    add_library(corvanta_${layer} STATIC ${sources})
+    set(scope PUBLIC)
+    set(pscope PRIVATE)
+  else()
+    # A layer with no code yet still takes its place in the chain.
+    add_library(corvanta_${layer} INTERFACE)
+    set(scope INTERFACE)
+    set(pscope INTERFACE)
+  endif()
+  corvanta_layer_guard(${layer} ${L_FORBID_SDL} guard)
+  if(sources)
+    target_include_directories(corvanta_${layer} BEFORE PRIVATE ${guard})
+  endif()
+  target_include_directories(corvanta_${layer} ${scope} ${CMAKE_SOURCE_DIR}/src)
+  if(L_LINKS)
+    target_link_libraries(corvanta_${layer} ${scope} ${L_LINKS})
+  endif()
+  if(L_PRIVATE_LINKS)
+    target_link_libraries(corvanta_${layer} ${pscope} ${L_PRIVATE_LINKS})
+  endif()
+endfunction()
