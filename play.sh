@@ -9,6 +9,12 @@ build="$here/build/release"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCORVANTA_TESTS=OFF -DCORVANTA_BENCH=OFF >/dev/null
 fi
-cmake --build "$build" --target corvanta -j "$(corvanta_jobs)" 2>&1 | grep -Ev '^\[|^make|^-- |Built target|Consolidate' >&2 || true
-[ -x "$build/corvanta" ] || { echo "build failed" >&2; exit 1; }
+# A failed build stops here with the compiler's messages: never start a stale program.
+log="$build/build.log"
+if ! cmake --build "$build" --target corvanta -j "$(corvanta_jobs)" >"$log" 2>&1; then
+  grep -Ev '^\[ *[0-9]+%\]|^g?make|Built target|Consolidate' "$log" >&2
+  echo "play.sh: the build failed; the game was not started" >&2
+  exit 1
+fi
+grep -E 'warning:' "$log" >&2 || true
 exec "$build/corvanta" --root "$build/game" "$@"

@@ -61,7 +61,13 @@ void Company::Book(int category, double amount) {
     ledger[static_cast<size_t>(category)] += amount;
 }
 
-void Company::SetName(const std::string& text) { name = text.substr(0, 63); }
+void Company::SetName(const std::string& text) {
+    // Control characters never enter a name: it is written back to the configuration and shown on screen.
+    name.clear();
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) name += c;
+    if (name.size() > 63) name.resize(63);
+}
 
 void Company::AddEmployee(Person* person) {
     if (!GASSERT(person != nullptr)) return;

@@ -267,21 +267,21 @@ void SoundManager::LoadEffect(int channel, const ListEntry& entry) {
         return;
     }
     SDL_RWops* rw = SDL_RWFromFile(paths::Resolve(entry.path).c_str(), "rb");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &data, &length)) {
         Log(entry.path + " not loaded: " + SDL_GetError());
         return;
     }
     auto effect = std::make_unique<Effect>();
     effect->raw.assign(data, data + length);
     SDL_FreeWAV(data);
-    effect->format = spec.format;
-    effect->channels = spec.channels;
-    effect->freq = spec.freq;
-    const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frame == 0 || spec.freq <= 0) {
+    effect->format = wav.format;
+    effect->channels = wav.channels;
+    effect->freq = wav.freq;
+    const size_t frame = static_cast<size_t>(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+    if (frame == 0 || wav.freq <= 0) {
         Log(entry.path + " not loaded: unusable format");
         return;
     }

@@ -54,6 +54,11 @@ std::vector<std::string> ListFiles(std::string_view dir, std::string_view patter
     return out;
 }
 
+bool PathExists(std::string_view path) {
+    std::error_code ec;
+    return stdfs::exists(stdfs::symlink_status(paths::Resolve(path), ec));
+}
+
 std::optional<std::string> ReadWholeFile(std::string_view path) {
     // Folders and devices are not files: reading one would throw inside the stream.
     std::error_code ec;

@@ -8,6 +8,8 @@
 namespace fs_util {
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
+// Anything at all under that name: file, folder, device or a dangling link.
+bool PathExists(std::string_view path);
 bool MakeDirectories(std::string_view path);
 // Names (not paths) of the regular files in a folder matching "*.ext" (or "*"),
 // case-insensitive on the extension, sorted by name so listings repeat.

@@ -92,13 +92,22 @@ int GetInt(std::string_view section, std::string_view key, int fallback, std::st
     // A marker no real value can hold tells a missing key from a present one.
     static const std::string kMissing = "\x01missing";
     std::string v = GetString(section, key, kMissing, 128, file);
-    if (v == kMissing) return fallback;
+    // As the Windows call does, a key that is present but empty reads as missing.
+    if (v == kMissing || ini_text::Trim(v).empty()) return fallback;
     return WholeNumber(v);
 }
 
+bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+
 bool WriteString(std::string_view section, std::string_view key, std::string_view value,
                  std::string_view file) {
-    std::string text = fs_util::ReadWholeFile(file).value_or(std::string());
+    // A line break would add lines of its own to the file.
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+    std::optional<std::string> existing = fs_util::ReadWholeFile(file);
+    // Only a missing file may be created: one that exists but cannot be read
+    // (permissions, a folder in its place) is left alone rather than replaced.
+    if (!existing && fs_util::PathExists(file)) return false;
+    std::string text = std::move(existing).value_or(std::string());
     const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     auto lines = SplitLines(text);
     Location loc = Find(text, lines, section, key);

@@ -14,7 +14,9 @@ std::string GetString(std::string_view section, std::string_view key, std::strin
 int GetInt(std::string_view section, std::string_view key, int fallback, std::string_view file);
 // Replaces the value in place keeping every other byte, appends a missing key
 // at the end of its section and a missing section at the end of the file, and
-// creates a missing file. The file is replaced atomically.
+// creates a missing file. The file is replaced atomically. Refuses (false,
+// nothing written) a name or value holding a line break, and a file that
+// exists but cannot be read.
 bool WriteString(std::string_view section, std::string_view key, std::string_view value,
                  std::string_view file);
 

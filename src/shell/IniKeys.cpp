@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Profile.h"
+#include "shell/DebugLog.h"
 
 int ReadIntKey(std::string_view section, std::string_view key, std::string_view file) {
     return profile::WholeNumber(profile::GetString(section, key, " ", 128, file));
@@ -35,13 +36,16 @@ uint32_t ReadColourKey(std::string_view section, std::string_view key, std::stri
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-bool WriteIntKey(std::string_view section, std::string_view key, int value, std::string_view file) {
-    return profile::WriteString(section, key, std::to_string(value), file);
-}
-
 bool WriteStringKey(std::string_view section, std::string_view key, std::string_view value,
                     std::string_view file) {
-    return profile::WriteString(section, key, value, file);
+    if (profile::WriteString(section, key, value, file)) return true;
+    LogLine("could not write [" + std::string(section) + "] " + std::string(key) + " to " + std::string(file) +
+            ": the file was left as it was");
+    return false;
+}
+
+bool WriteIntKey(std::string_view section, std::string_view key, int value, std::string_view file) {
+    return WriteStringKey(section, key, std::to_string(value), file);
 }
 
 int ReadProfileInt(std::string_view section, std::string_view key, int fallback, std::string_view file) {

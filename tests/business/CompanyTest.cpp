@@ -131,3 +131,11 @@ TEST(CompanyRecords, SaveRoundTrip) {
     BinaryReader shortRead(std::string_view(bytes).substr(0, 100));
     EXPECT_FALSE(other.Load(shortRead, find));
 }
+
+TEST(CompanyRecords, NamesDropControlCharacters) {
+    Company c;
+    c.SetName("Evil\r\n[config]\tCo\x7F");
+    EXPECT_EQ(c.name, "Evil[config]Co");
+    c.SetName(std::string(100, 'x'));
+    EXPECT_EQ(c.name.size(), 63u);
+}

@@ -59,6 +59,7 @@ TEST_F(ProfileTest, ReadsWithWindowsRules) {
     EXPECT_EQ(profile::GetInt("Numbers", "Junk", 5, "data/t.muf"), 0);
     EXPECT_EQ(profile::GetInt("Numbers", "Huge", 5, "data/t.muf"), 2147483647);
     EXPECT_EQ(profile::GetInt("Numbers", "Absent", 5, "data/t.muf"), 5);
+    EXPECT_EQ(profile::GetInt("General", "Empty", 5, "data/t.muf"), 5);  // present but empty: the default
     EXPECT_DOUBLE_EQ(profile::RealNumber(profile::GetString("Numbers", "Real", "", 64, "data/t.muf")), 25.0);
 }
 
@@ -102,6 +103,20 @@ TEST_F(ProfileTest, WritesInPlaceKeepingOtherBytes) {
     EXPECT_EQ(ReadFile("data/new.muf"), "[s]\nk=v\n");
     // the write leaves no temporary file behind
     EXPECT_EQ(fs_util::ListFiles("data", "*").size(), 2u);
+}
+
+TEST_F(ProfileTest, RefusedWritesLeaveTheFileAsItWas) {
+    // A value with a line break would add lines of its own.
+    WriteFile("data/w.muf", "[pref]\ncompanyname=Old\n");
+    for (const char* value : {"Evil\n[config]\nX=1", "Evil\rX", "\n"})
+        EXPECT_FALSE(profile::WriteString("pref", "companyname", value, "data/w.muf")) << value;
+    EXPECT_FALSE(profile::WriteString("pref", "key\nx", "v", "data/w.muf"));
+    EXPECT_FALSE(profile::WriteString("pr\ref", "k", "v", "data/w.muf"));
+    EXPECT_EQ(ReadFile("data/w.muf"), "[pref]\ncompanyname=Old\n");
+    // Something that exists but cannot be read is never replaced by a one-key file.
+    std::filesystem::create_directories(root_ / "data/config.muf");
+    EXPECT_FALSE(profile::WriteString("pref", "x", "1", "data/config.muf"));
+    EXPECT_TRUE(std::filesystem::is_directory(root_ / "data/config.muf"));
 }
 
 TEST_F(ProfileTest, HostileFilesReadAsDefaults) {

@@ -105,28 +105,28 @@ char32_t FontAtlas::cellCodePoint(int k) {
     }
 }
 
-bool FontAtlas::build(const FaceSpec& spec, std::string& error) {
-    spec_ = spec;
+bool FontAtlas::build(const FontFace& face, std::string& error) {
+    face_ = face;
     texture_ = Image(kTextureSize, kTextureSize);
     widths_.fill(0);
 
     std::unique_ptr<TTF_Font, FontCloser> font(
-        TTF_OpenFontDPI(spec.ttfPath.c_str(), spec.pointSize, spec.horizontalDpi, spec.verticalDpi));
+        TTF_OpenFontDPI(face.ttfPath.c_str(), face.pointSize, face.horizontalDpi, face.verticalDpi));
     if (!font) {
-        error = "cannot open " + spec.ttfPath + ": " + TTF_GetError();
+        error = "cannot open " + face.ttfPath + ": " + TTF_GetError();
         return false;
     }
-    TTF_SetFontHinting(font.get(), spec.hinting);
+    TTF_SetFontHinting(font.get(), face.hinting);
     TTF_SetFontKerning(font.get(), 0);
 
     for (int k = 0; k < kGlyphs; ++k) {
-        if ((spec.cargoMarks && CellIcons::isCargoMark(k)) || cellCodePoint(k) == 0) {
+        if ((face.cargoMarks && CellIcons::isCargoMark(k)) || cellCodePoint(k) == 0) {
             finishCell(k, CellIcons::draw(k, texture_, (k % kGrid) * kCell, (k / kGrid) * kCell));
         } else if (!drawGlyph(font.get(), k, error)) {
             return false;
         }
         if (!outerRingClear(k)) {
-            error = spec.name + ": ink on the border of cell " + std::to_string(k);
+            error = face.name + ": ink on the border of cell " + std::to_string(k);
             return false;
         }
     }
@@ -137,48 +137,48 @@ bool FontAtlas::build(const FaceSpec& spec, std::string& error) {
     const auto differing = std::inner_product(measured.begin(), measured.end(), widths_.begin(), 0, std::plus<>(),
                                               std::not_equal_to<>());
     // Left-aligned faces keep less advance than the ink spans, on purpose.
-    if (differing != 0 && (verbose_ || !spec.leftAligned)) {
-        std::fprintf(stderr, "%s: %d widths differ from the texture measurement\n", spec.name.c_str(), differing);
+    if (differing != 0 && (verbose_ || !face.leftAligned)) {
+        std::fprintf(stderr, "%s: %d widths differ from the texture measurement\n", face.name.c_str(), differing);
     }
     return true;
 }
 
 bool FontAtlas::drawGlyph(TTF_Font* font, int k, std::string& error) {
     const char32_t cp = cellCodePoint(k);
-    const int firstColumn = std::min(kSafeFirst, spec_.penColumn);
+    const int firstColumn = std::min(kSafeFirst, face_.penColumn);
     const int maxWidth = kSafeLast - firstColumn + 1;
     const int maxHeight = kSafeLast - kSafeFirst + 1;
 
     // A glyph too wide for the safe area is drawn again a little narrower;
     // only W and @ need it. One too tall loses its lowest rows.
-    unsigned hdpi = spec_.horizontalDpi;
+    unsigned hdpi = face_.horizontalDpi;
     InkBox ink;
     for (;;) {
         if (!renderInk(font, cp, ink)) {
-            error = spec_.name + ": cannot render " + describe(cp) + ": " + TTF_GetError();
+            error = face_.name + ": cannot render " + describe(cp) + ": " + TTF_GetError();
             return false;
         }
-        if (ink.width <= maxWidth || hdpi <= spec_.horizontalDpi / 2) {
+        if (ink.width <= maxWidth || hdpi <= face_.horizontalDpi / 2) {
             break;
         }
         --hdpi;
-        TTF_SetFontSizeDPI(font, spec_.pointSize, hdpi, spec_.verticalDpi);
+        TTF_SetFontSizeDPI(font, face_.pointSize, hdpi, face_.verticalDpi);
     }
-    if (hdpi != spec_.horizontalDpi) {
+    if (hdpi != face_.horizontalDpi) {
         if (verbose_) {
-            std::fprintf(stderr, "%s: %s drawn at %u dpi across to fit its cell\n", spec_.name.c_str(),
+            std::fprintf(stderr, "%s: %s drawn at %u dpi across to fit its cell\n", face_.name.c_str(),
                          describe(cp).c_str(), hdpi);
         }
-        TTF_SetFontSizeDPI(font, spec_.pointSize, spec_.horizontalDpi, spec_.verticalDpi);
+        TTF_SetFontSizeDPI(font, face_.pointSize, face_.horizontalDpi, face_.verticalDpi);
     }
     if (verbose_ && ink.height > maxHeight) {
-        std::fprintf(stderr, "%s: %s loses %d row(s) at the bottom\n", spec_.name.c_str(), describe(cp).c_str(),
+        std::fprintf(stderr, "%s: %s loses %d row(s) at the bottom\n", face_.name.c_str(), describe(cp).c_str(),
                      ink.height - maxHeight);
     }
 
     int advance = ink.advance;
     if (ink.width > 0) {
-        int left = spec_.leftAligned ? spec_.penColumn : spec_.penColumn + ink.penOffset;
+        int left = face_.leftAligned ? face_.penColumn : face_.penColumn + ink.penOffset;
         // Ink pushed right keeps its distance to the next glyph.
         if (left < firstColumn) {
             advance += firstColumn - left;
@@ -186,7 +186,7 @@ bool FontAtlas::drawGlyph(TTF_Font* font, int k, std::string& error) {
         }
         left = std::min(left, std::max(firstColumn, kSafeLast - ink.width + 1));
         // Symbols reaching too far up or down (underscore, bar) move in.
-        const int top = std::clamp(spec_.baselineRow - ink.baselineOffset, kSafeFirst,
+        const int top = std::clamp(face_.baselineRow - ink.baselineOffset, kSafeFirst,
                                    std::max(kSafeFirst, kSafeLast - ink.height + 1));
         const int drawnWidth = std::min(ink.width, kSafeLast - left + 1);
         const int drawnHeight = std::min(ink.height, kSafeLast - top + 1);
@@ -199,14 +199,14 @@ bool FontAtlas::drawGlyph(TTF_Font* font, int k, std::string& error) {
                 px[3] = ink.alpha[static_cast<std::size_t>(y) * ink.width + x];
             }
         }
-        if (spec_.leftAligned) {
-            advance = ink.width + spec_.letterGap;
+        if (face_.leftAligned) {
+            advance = ink.width + face_.letterGap;
         } else {
             // Ink never runs into the next glyph's first column.
-            advance = std::max(advance, left + drawnWidth - 1 + spec_.spacing);
+            advance = std::max(advance, left + drawnWidth - 1 + face_.spacing);
         }
     }
-    finishCell(k, advance - spec_.spacing);
+    finishCell(k, advance - face_.spacing);
     return true;
 }
 
@@ -229,7 +229,7 @@ void FontAtlas::finishCell(int k, int width) {
 bool FontAtlas::outerRingClear(int k) const {
     const int cellX = (k % kGrid) * kCell;
     const int cellY = (k / kGrid) * kCell;
-    const int firstColumn = std::min(kSafeFirst, spec_.penColumn);
+    const int firstColumn = std::min(kSafeFirst, face_.penColumn);
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) {
             const bool inside = y >= kSafeFirst && y <= kSafeLast && x >= firstColumn && x <= kSafeLast;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FaceSpec.h"
+#include "FontFace.h"
 #include "Image.h"
 
 #include <SDL2/SDL_ttf.h>
@@ -28,9 +28,9 @@ public:
     // Adjustments made to fit glyphs into their cells go to stderr.
     void setVerbose(bool verbose) { verbose_ = verbose; }
 
-    bool build(const FaceSpec& spec, std::string& error);
+    bool build(const FontFace& face, std::string& error);
 
-    const FaceSpec& spec() const { return spec_; }
+    const FontFace& face() const { return face_; }
     const Image& texture() const { return texture_; }
     const std::array<std::int32_t, kGlyphs>& widths() const { return widths_; }
 
@@ -49,7 +49,7 @@ private:
     void finishCell(int k, int width);
     bool outerRingClear(int k) const;
 
-    FaceSpec spec_;
+    FontFace face_;
     Image texture_;
     std::array<std::int32_t, kGlyphs> widths_{};
     bool verbose_ = false;

@@ -66,7 +66,7 @@ float TextPreview::drawText(const FontAtlas& font, std::string_view text, float 
             continue;
         }
         drawQuad(font, glyph, x, y, size, argb, filter);
-        x += scale * static_cast<float>(font.widths()[glyph]) + scale * static_cast<float>(font.spec().spacing);
+        x += scale * static_cast<float>(font.widths()[glyph]) + scale * static_cast<float>(font.face().spacing);
     }
     return x;
 }

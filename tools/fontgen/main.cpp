@@ -3,7 +3,7 @@
 //
 //   corvanta_fontgen --out GAME_ROOT [--fonts TTF_DIR] [--sample FILE [--zoom N]] [--verbose]
 
-#include "FaceSpec.h"
+#include "FontFace.h"
 #include "FontAtlas.h"
 #include "TextPreview.h"
 
@@ -17,10 +17,10 @@
 
 namespace {
 
-std::vector<FaceSpec> gameFaces(const std::string& ttfDir) {
+std::vector<FontFace> gameFaces(const std::string& ttfDir) {
     // Light hinting keeps DejaVu at 11 px inside ten rows (cap and ascender
     // height 8, x-height 6, descender 2) with crisp horizontal strokes.
-    FaceSpec body;
+    FontFace body;
     body.name = "font";
     body.ttfPath = ttfDir + "/DejaVuSans.ttf";
     body.pointSize = 11;
@@ -32,7 +32,7 @@ std::vector<FaceSpec> gameFaces(const std::string& ttfDir) {
 
     // Map labels: the game adds 2 pixels after every glyph, so the glyphs
     // sit at the left of their cells and the widths leave one clear column.
-    FaceSpec label;
+    FontFace label;
     label.name = "hyperion";
     label.ttfPath = ttfDir + "/DejaVuSansCondensed-Bold.ttf";
     label.pointSize = 11;
@@ -51,7 +51,7 @@ bool writeGameFiles(const std::vector<FontAtlas>& atlases, const std::filesystem
     std::filesystem::create_directories(root / "textures", ec);
     std::filesystem::create_directories(root / "data", ec);
     for (const FontAtlas& atlas : atlases) {
-        const std::string name = atlas.spec().name;
+        const std::string name = atlas.face().name;
         const std::string widthFile = name == "font" ? "charwidth.dat" : name + ".dat";
         const auto png = root / "textures" / (name + ".png");
         const auto dat = root / "data" / widthFile;
@@ -90,7 +90,7 @@ bool writeSample(const std::vector<FontAtlas>& atlases, const std::string& path,
         for (const float size : {12.0f, 18.0f}) {
             const bool scaled = size > 12.0f;
             const std::string title =
-                "\"" + atlas.spec().name + "\" at " + (scaled ? "18 px, bilinear" : "12 px, point");
+                "\"" + atlas.face().name + "\" at " + (scaled ? "18 px, bilinear" : "12 px, point");
             preview.drawText(body, title, 8, y, 12, kGrey, Filter::Point);
             y += 14.0f;
             for (const std::string& line : lines) {
@@ -182,11 +182,11 @@ int main(int argc, char** argv) {
     }
     std::vector<FontAtlas> atlases;
     int status = 0;
-    for (const FaceSpec& spec : gameFaces(ttfDir)) {
+    for (const FontFace& face : gameFaces(ttfDir)) {
         FontAtlas atlas;
         atlas.setVerbose(verbose);
         std::string error;
-        if (!atlas.build(spec, error)) {
+        if (!atlas.build(face, error)) {
             std::fprintf(stderr, "corvanta_fontgen: %s\n", error.c_str());
             status = 1;
             break;

@@ -3,7 +3,7 @@
 #include <string>
 
 // How one bitmap font is cut from a TrueType face.
-struct FaceSpec {
+struct FontFace {
     std::string name;          // texture name in the game
     std::string ttfPath;
     int pointSize = 11;        // at 72 dpi one point is one pixel
