@@ -43,7 +43,8 @@ constexpr int kTowChannel = 10;
 void LoadFonts() {
     TextEngine& text = Registry::Get<TextEngine>();
     text.Init(Registry::Find<D3DEngine>());
-    text.LoadFont("data\\charwidth.dat", "font", 12);
+    Font* body = text.LoadFont("data\\charwidth.dat", "font", 12);
+    GASSERT(body != nullptr);
     Font* hyperion = text.LoadFont("data\\hyperion.dat", "hyperion", 12);
     if (GASSERT(hyperion != nullptr)) hyperion->spacing = 2;
     text.SelectFont("font");

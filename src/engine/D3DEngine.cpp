@@ -511,8 +511,11 @@ void D3DEngine::SetTexture(const std::string& name) {
         boundName_ = texture_list::Field(name);
         return;
     }
-    if (CreateOnDemand(name)) {
-        SetTexture(name);
+    // Bind what was just made rather than searching again: a name longer than
+    // a record holds would never be found and the search would repeat forever.
+    if (const TextureRecord* made = CreateOnDemand(name)) {
+        Bind(made->texture.get());
+        boundName_ = made->name;
         return;
     }
     ReportError(0, "Failed to locate texture: " + name);
@@ -525,13 +528,18 @@ void D3DEngine::SetTextureDirect(Texture* texture) {
 
 Texture* D3DEngine::GetTexture(const std::string& name) {
     if (const TextureRecord* r = FindRecord(name)) return r->texture.get();
-    if (CreateOnDemand(name))
-        if (const TextureRecord* r = FindRecord(name)) return r->texture.get();
+    if (const TextureRecord* made = CreateOnDemand(name)) return made->texture.get();
     ReportError(0, "Failed to locate texture: " + name);
     return nullptr;
 }
 
-bool D3DEngine::CreateOnDemand(const std::string& name) {
+const TextureRecord* D3DEngine::CreateOnDemand(const std::string& name) {
+    // A record keeps 49 characters of its name: a longer one could never be
+    // found again and would be loaded anew on every bind.
+    if (name.size() > texture_list::kFieldChars) {
+        Log("Failed to create texture on demand");
+        return nullptr;
+    }
     for (const std::string& folder : searchFolders_) {
         const char* pattern = name.find(".dds") != std::string::npos   ? "*.dds"
                               : name.find(".png") != std::string::npos ? "*.png"
@@ -544,12 +552,12 @@ bool D3DEngine::CreateOnDemand(const std::string& name) {
             if (!record.texture) ReportError(code, "CreateTextureFromFile");
             textures_.push_back(std::move(record));
             Log(name);
-            return true;
+            return &textures_.back();
         }
         Log("Failed to create texture on demand");
     }
     Log("Failed to create texture on demand");
-    return false;
+    return nullptr;
 }
 
 std::unique_ptr<Texture> D3DEngine::CreateTexture(const ImageData& image) {

@@ -147,7 +147,8 @@ private:
     void DestroyDevice();
     std::unique_ptr<Texture> CreateTextureFromFile(const std::string& path, int32_t& code);
     std::unique_ptr<Texture> CreateTexture(const ImageData& image);
-    bool CreateOnDemand(const std::string& name);
+    // Loads a texture named in no list from the search folders; the new record or null.
+    const TextureRecord* CreateOnDemand(const std::string& name);
     const TextureRecord* FindRecord(const std::string& name) const;
     void Bind(Texture* texture);
     bool LoadBitmap(LegacySurface& surface);

@@ -104,6 +104,11 @@ Font* TextEngine::LoadFont(const std::string& widthFile, const std::string& name
     font->Load(widthFile, name, loadSize, [renderer](const std::string& texture) -> const Texture* {
         return renderer ? renderer->GetTexture(texture) : nullptr;
     });
+    // Glyphs are cut from a texture of the font's name: without one nothing can be drawn.
+    if (renderer && !renderer->GetTexture(font->Name())) {
+        engine_log::Write("font " + font->Name() + " has no texture: not loaded");
+        return nullptr;
+    }
     fonts_.push_back(std::move(font));
     return fonts_.back().get();
 }

@@ -32,6 +32,7 @@ public:
     // engine measures and queues but draws nothing.
     void Init(D3DEngine* renderer);
     void Shutdown();
+    // Null (and a log line) when the renderer has no texture of the font's name.
     Font* LoadFont(const std::string& widthFile, const std::string& name, int loadSize);
     void SelectFont(const std::string& name);
 

@@ -139,18 +139,18 @@ TEST_F(TextRenderTest, GameFontsSample) {
     EXPECT_TRUE(e.SaveScreenshot(out.string()));
 }
 
-TEST_F(TextRenderTest, AMissingFontTextureDrawsNothing) {
+TEST_F(TextRenderTest, AFontWithoutItsTextureIsNotLoadedAndDrawsNothing) {
     D3DEngine& e = Start(32, 16);
     ASSERT_TRUE(e.AddTexture("gui", Solid(8, 8, 0xFFFFFFFF)));
     WriteFile("data/charwidth.dat", Widths(7));
     TextEngine text;
     text.Init(&e);
-    text.LoadFont("data\\charwidth.dat", "font", 12);
+    EXPECT_EQ(text.LoadFont("data\\charwidth.dat", "font", 12), nullptr);
     text.SelectFont("font");
     e.SetTexture("gui");
     text.DrawText("AB", 2, 2, 0xFFFF0000);
     text.DrawText("AB", 2, 2, 0xFFFF0000);
-    EXPECT_EQ(text.Drawn(), 16);
+    EXPECT_EQ(text.Drawn(), 0);
     text.ResetQueue();
     e.EndRender();
     e.Flip();

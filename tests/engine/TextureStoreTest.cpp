@@ -115,6 +115,15 @@ TEST_F(TextureStoreTest, OnDemandSearchFolders) {
     ASSERT_NE(e.BoundTexture(), nullptr);
     EXPECT_EQ(e.Textures().back().name, "pic.png");
     EXPECT_EQ(Count(DrawLog(), "Failed to create texture on demand"), 1u);  // the empty folder
+
+    // A file name longer than a record holds is refused at once (it could never be found again).
+    const std::string longName = std::string(60, 'n') + ".png";
+    WritePng("extra/" + longName, Solid(2, 2, 0xFF00FF00));
+    const size_t records = e.Textures().size();
+    e.SetTexture(longName);
+    EXPECT_EQ(e.GetTexture(longName), nullptr);
+    EXPECT_EQ(e.Textures().size(), records);
+    EXPECT_NE(DrawLog().find("Failed to locate texture: " + longName), std::string::npos);
 }
 
 TEST_F(TextureStoreTest, BindCounting) {
