@@ -9,4 +9,6 @@ public:
     bool shuttingDown = false;
     bool released = false;
     int exitCode = 0;
+    // The music stream failed on the last pass: its failure is logged once a streak.
+    bool streamFailing = false;
 };

@@ -102,7 +102,7 @@ void ResetTextQueue() {
 }
 
 constexpr const char* kRendererProblem =
-    "Problem starting DirectX.Check you have Directx7 or later installed on your PC";
+    "Problem starting the display. Check that your graphics drivers are installed and working.";
 constexpr const char* kPreloadSurfaces = ".\\data\\preload.muf";
 constexpr const char* kPreloadTextures = ".\\data\\preloadtex.muf";
 constexpr const char* kTextures = ".\\data\\textures.muf";
@@ -189,8 +189,13 @@ void GameProc() {
         log.Write("GameProc()");
     }
     game.UpdateFrameTimer();
-    if (SoundManager* sound = Sound(); sound && !sound->UpdateStream(kMusicChannel))
-        LogLine("failed to update streamed sound");
+    if (SoundManager* sound = Sound(); sound && sound->Enabled()) {
+        // A silent game has nothing to feed; a failing stream is logged once until it recovers.
+        AppState& app = Registry::Get<AppState>();
+        const bool ok = sound->UpdateStream(kMusicChannel);
+        if (!ok && !app.streamFailing) LogLine("failed to update streamed sound");
+        app.streamFailing = !ok;
+    }
     ReadInput(game);
 
     if (game.screenMode == Game::kMainMenu) {

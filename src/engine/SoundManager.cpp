@@ -18,7 +18,8 @@
 namespace {
 constexpr const char* kConfigPath = ".\\data\\config.muf";
 constexpr const char* kInitError =
-    "Unable to initialise Direct Sound. Check you have the latest DirectX drivers for your soundcard";
+    "Unable to start the sound device. Check that your sound card and its drivers work. "
+    "The game will go on without sound.";
 constexpr size_t kMaxLineLength = 255;
 // The frequency range a sound buffer accepts.
 constexpr int kMinRate = 100;
@@ -240,6 +241,7 @@ void SoundManager::LoadSounds(const ProgressFn& progress) {
     const auto text = fs_util::ReadWholeFile(kConfigPath);
     if (!text) {
         Log("Error laoding sounds");
+        engine_log::DebugLog("Error laoding sounds");
         return;
     }
     std::vector<ListEntry> list = ParseSoundList(*text);

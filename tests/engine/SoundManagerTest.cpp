@@ -358,7 +358,8 @@ protected:
         EXPECT_FALSE(sound.Enabled());
         EXPECT_EQ(g_errorBoxes, 1);
         EXPECT_EQ(g_lastErrorBox,
-                  "Unable to initialise Direct Sound. Check you have the latest DirectX drivers for your soundcard");
+                  "Unable to start the sound device. Check that your sound card and its drivers work. "
+                  "The game will go on without sound.");
         sound.LoadSounds();
         sound.Play(4);
         sound.PlayLooped(14);
@@ -366,7 +367,7 @@ protected:
         EXPECT_FALSE(sound.HasSound(1));
         EXPECT_FALSE(sound.IsPlaying(14));
         EXPECT_FALSE(sound.UpdateStream(14));
-        EXPECT_NE(SoundLog().find("Unable to initialise Direct Sound"), std::string::npos);
+        EXPECT_NE(SoundLog().find("Unable to start the sound device"), std::string::npos);
     }
 };
 
@@ -401,10 +402,24 @@ TEST_F(SoundDeviceTest, StartUpWithoutADeviceStillReachesTheMenu) {
     EXPECT_FALSE(Registry::Get<SoundManager>().Enabled());
     Registry::Get<Game>().PlaySound(4);
     GameProc();
+    GameProc();
     ReleaseResources();
     const std::string log = ReadFile("debugdata/debug.txt");
-    EXPECT_NE(log.find("Unable to initialise Direct Sound"), std::string::npos) << "the error box is logged";
-    EXPECT_NE(log.find("failed to update streamed sound"), std::string::npos);
+    EXPECT_NE(log.find("Unable to start the sound device"), std::string::npos) << "the error box is logged";
+    EXPECT_EQ(log.find("failed to update streamed sound"), std::string::npos) << "a silent game feeds no stream";
+}
+
+TEST_F(SoundManagerTest, AFailingMusicStreamIsLoggedOnceAStreak) {
+    WriteSounds(13);
+    std::filesystem::remove(root_ / "sounds/music.wav");
+    GameMain();
+    ASSERT_TRUE(Registry::Get<SoundManager>().Enabled());
+    for (int i = 0; i < 5; ++i) GameProc();
+    ReleaseResources();
+    const std::string log = ReadFile("debugdata/debug.txt");
+    const size_t first = log.find("failed to update streamed sound");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find("failed to update streamed sound", first + 1), std::string::npos);
 }
 
 TEST_F(SoundManagerTest, TheShellDrivesTheMusic) {
