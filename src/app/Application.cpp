@@ -48,6 +48,14 @@ void Application::HandleEvents() {
         case PlatformEvent::kFocusLost:
             if (app.active) OnFocusLost();
             break;
+        case PlatformEvent::kDeviceLost:
+            OnDeviceLost(e.clicks == 1);
+            break;
+        case PlatformEvent::kExposed:
+            // No pass runs while the game is in the background: show its last picture.
+            if (!app.active)
+                if (D3DEngine* renderer = Registry::Find<D3DEngine>()) renderer->ShowLastFrame();
+            break;
         default:
             if (e.type == PlatformEvent::kKeyDown && !e.repeat && keycodes::FromScancode(e.scancode) == keycodes::kF12) {
                 // The next presented frame goes to screenshots/corvanta-NNN.png.
@@ -145,7 +153,10 @@ int Application::Run() {
     }
     msgbox::EnableDialogs(!options_.headless);
     Window window;
-    if (!options_.headless && !window.Create("Corvanta", 800, 600)) {
+    // The window opens once, centred, at the size the game will draw at.
+    Game& game = Registry::Get<Game>();
+    ReadScreenMode(game);
+    if (!options_.headless && !window.Create("Corvanta", game.screenWidth, game.screenHeight)) {
         msgbox::Show("Failed to CreateWindow", platform_video::LastError(), msgbox::Kind::Information);
         platform_video::Quit();
         return 0;
@@ -169,15 +180,24 @@ int Application::Run() {
         }
     }
 
+    // A real-time game in a window draws at most this often, so an unchanged
+    // screen does not keep a core busy (vsync, where there is one, comes first).
+    constexpr double kShortestPassMs = 1000.0 / 120.0;
+    const bool realTime = !virtualClock && !options_.headless;
     long passes = 0;
     while (app.running) {
         if (script.Loaded() && app.active && !app.shuttingDown) RunScriptPass(script);
         HandleEvents();
         if (!app.running) break;
         if (app.active && !app.shuttingDown) {
+            const double start = clock_source::NowMs();
             GameProc();
             ++passes;
             if (virtualClock) virtualClock->Advance(options_.fixedStepMs);
+            if (realTime) platform_events::Sleep(static_cast<int>(kShortestPassMs - (clock_source::NowMs() - start)));
+        } else if (app.running) {
+            // In the background the game only waits for the window system.
+            platform_events::WaitForEvent(100);
         }
         if (options_.frames >= 0 && passes >= options_.frames) EndRun(0);
     }

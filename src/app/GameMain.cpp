@@ -71,6 +71,13 @@ void ConnectInput(InputManager& input) {
     h.enterMenu = [](int /*screen*/) { Registry::Get<Game>().screenMode = Game::kMainMenu; };
     // Keys typed at the menu feed the cheat words; the menu screen's own keys join when it exists.
     h.menuKey = [](int code) { Company::CheatKey(code); };
+    h.selectNextShip = [] {
+        if (Registry::Get<Game>().screenMode == Game::kInGame) Registry::Get<ShipManager>().SelectNextShip();
+    };
+    h.dockWaitingShip = [] {
+        if (Registry::Get<Game>().screenMode == Game::kInGame) Registry::Get<ShipManager>().DockSelectedShip();
+    };
+    h.toggleWindowed = [] { ToggleWindowed(); };
 }
 
 // Keys go to the text- or number-entry reader of an open dialog, else to the
@@ -107,6 +114,8 @@ constexpr const char* kPreloadSurfaces = ".\\data\\preload.muf";
 constexpr const char* kPreloadTextures = ".\\data\\preloadtex.muf";
 constexpr const char* kTextures = ".\\data\\textures.muf";
 
+}  // namespace
+
 void ReadScreenMode(Game& game) {
     game.screenHeight = ReadIntKey("pref", "SCREEN_HEIGHT", kConfigFile);
     game.screenWidth = ReadIntKey("pref", "SCREEN_WIDTH", kConfigFile);
@@ -117,7 +126,6 @@ void ReadScreenMode(Game& game) {
         game.screenHeight = 600;
     }
 }
-}  // namespace
 
 void GameMain() {
     diag::SetFatalEnd([] {
@@ -307,6 +315,17 @@ void RestoreResources() {
     }
 }
 
+void ToggleWindowed() {
+    DebugLog& log = Registry::Get<DebugLog>();
+    const bool debug = log.Has(DebugLog::kSystem);
+    if (debug) LogLine("ChangeVideoMode");
+    D3DEngine* renderer = Registry::Find<D3DEngine>();
+    const bool windowed = renderer ? renderer->IsWindowed() : ReadProfileInt("config", "IsWindowed", 0, kConfigFile);
+    WriteIntKey("config", "IsWindowed", windowed ? 0 : 1, kConfigFile);
+    if (renderer && renderer->HasDevice()) RestoreResources();
+    if (debug) LogLine("finished Applying Changes");
+}
+
 void ReleaseResources() {
     AppState& app = Registry::Get<AppState>();
     if (app.released) return;
@@ -355,8 +374,16 @@ void OnFocusGained() {
     AppState& app = Registry::Get<AppState>();
     app.active = true;
     LogLine("active app message");
-    if (app.running) RestoreResources();
+    // The window keeps its size and place and the renderer its textures; only
+    // a device that reports them lost is rebuilt (OnDeviceLost). The next pass
+    // draws the screen again.
     if (SoundManager* sound = Sound()) sound->PlayLooped(kMusicChannel);
+}
+
+void OnDeviceLost(bool texturesLost) {
+    LogLine(texturesLost ? "render device reset: rebuilding the display" : "render targets reset");
+    // Lost render targets only need the next frame; lost textures need everything reloaded.
+    if (texturesLost && Registry::Get<AppState>().running) RestoreResources();
 }
 
 void OnFocusLost() {

@@ -13,6 +13,8 @@ void StartNewGame();
 void LoadLevel();
 void LevelCompleted();
 void RestoreResources();
+// Left Alt + Return: switch between a window and full screen and rebuild the display.
+void ToggleWindowed();
 // Idempotent: a second call does nothing.
 void ReleaseResources();
 void ReportFatalProblem(const std::string& text);
@@ -22,3 +24,8 @@ void PostQuit(int code = 0);
 // Focus changes from the window system.
 void OnFocusGained();
 void OnFocusLost();
+// The renderer lost its render targets, or (texturesLost) every texture too.
+void OnDeviceLost(bool texturesLost);
+// The configured screen size, at least 800 x 600.
+class Game;
+void ReadScreenMode(Game& game);

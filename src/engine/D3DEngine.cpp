@@ -185,8 +185,16 @@ bool D3DEngine::CreateDevice(void* window, bool software, bool fullscreen, const
             dev->fullscreen = true;
         } else {
             SDL_SetWindowFullscreen(dev->window, 0);
-            SDL_SetWindowSize(dev->window, width_, height_);
-            SDL_SetWindowPosition(dev->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            if (placedWidth_ != width_ || placedHeight_ != height_) {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(dev->window, &w, &h);
+                if (w != width_ || h != height_) {
+                    SDL_SetWindowSize(dev->window, width_, height_);
+                    SDL_SetWindowPosition(dev->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+                }
+                placedWidth_ = width_;
+                placedHeight_ = height_;
+            }
         }
         // A graphics card when there is one, else whatever SDL can offer.
         if (software) {
@@ -202,6 +210,8 @@ bool D3DEngine::CreateDevice(void* window, bool software, bool fullscreen, const
         }
         // The game keeps its own resolution; a larger window scales it with bars.
         SDL_RenderSetLogicalSize(dev->renderer, width_, height_);
+        SDL_ShowWindow(dev->window);
+        SDL_RaiseWindow(dev->window);
         if (SDL_RenderTargetSupported(dev->renderer)) {
             dev->target = SDL_CreateTexture(dev->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             width_, height_);
@@ -389,6 +399,12 @@ void D3DEngine::Flip() {
     lastFrameDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
     frameCount_ += 1.0f;
+}
+
+void D3DEngine::ShowLastFrame() {
+    // Only a picture kept in the game's own target can be shown again; without
+    // one the next pass draws anew.
+    if (device_ && device_->target && !sceneOpen_) PresentTarget();
 }
 
 void D3DEngine::PresentTarget() {

@@ -102,6 +102,9 @@ public:
     // The window was resized by the player: keep the game's resolution, scaled
     // and letterboxed. Mouse events already arrive in game pixels.
     void OnWindowResized();
+    // Puts the last finished frame on the screen again (an uncovered window
+    // while the game does not run passes).
+    void ShowLastFrame();
     // Window pixels to game pixels (for positions not taken from events).
     void WindowToGame(int windowX, int windowY, int& gameX, int& gameY) const;
 
@@ -173,6 +176,10 @@ private:
     bool displayRestored_ = false;
     int width_ = 0;
     int height_ = 0;
+    // The game size the window was last sized for: a rebuilt device keeps the
+    // player's size and position unless the game's own size changed.
+    int placedWidth_ = 0;
+    int placedHeight_ = 0;
     std::vector<VideoMode> modes_;
 
     std::vector<TextureRecord> textures_;

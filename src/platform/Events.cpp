@@ -21,6 +21,9 @@ bool Poll(PlatformEvent& out) {
             case SDL_WINDOWEVENT_MINIMIZED:
                 out.type = PlatformEvent::kFocusLost;
                 return true;
+            case SDL_WINDOWEVENT_EXPOSED:
+                out.type = PlatformEvent::kExposed;
+                return true;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 out.type = PlatformEvent::kResized;
                 out.x = e.window.data1;
@@ -29,6 +32,11 @@ bool Poll(PlatformEvent& out) {
             default:
                 continue;
             }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            out.type = PlatformEvent::kDeviceLost;
+            out.clicks = e.type == SDL_RENDER_DEVICE_RESET ? 1 : 0;  // 1: every texture is gone
+            return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             out.type = e.type == SDL_KEYDOWN ? PlatformEvent::kKeyDown : PlatformEvent::kKeyUp;
@@ -62,6 +70,12 @@ bool Poll(PlatformEvent& out) {
         }
     }
     return false;
+}
+
+void WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
+
+void Sleep(int ms) {
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
 bool Push(const PlatformEvent& in) {

@@ -17,6 +17,8 @@ struct PlatformEvent {
         kMouseUp,
         kMouseWheel,
         kResized,
+        kExposed,     // the window needs drawing again (uncovered, restored)
+        kDeviceLost,  // the renderer lost its textures: rebuild what it drew with
     };
     Type type = kNone;
     int scancode = 0;     // SDL scancode of a key event
@@ -32,6 +34,10 @@ struct PlatformEvent {
 namespace platform_events {
 // Takes the next waiting event; false when none is waiting.
 bool Poll(PlatformEvent& out);
+// Sleeps until an event is waiting (it stays queued) or `timeoutMs` passes.
+void WaitForEvent(int timeoutMs);
+// Sleeps the calling thread (a frame-rate cap for a pass that was quick).
+void Sleep(int ms);
 // Puts an event into the window system's queue as if the devices had sent it
 // (scripted play). Mouse positions are game pixels. False when the queue refused it.
 bool Push(const PlatformEvent& e);

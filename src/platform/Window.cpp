@@ -32,12 +32,14 @@ Window::~Window() { Destroy(); }
 
 bool Window::Create(const std::string& title, int width, int height) {
     Destroy();
+    // Created once, at the game's size and centred, but hidden: the renderer
+    // shows it when its first device exists, so the player never sees a window
+    // jump, resize or flash while the renderer sets itself up.
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+                                     SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!w) return false;
     handle_ = w;
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_RaiseWindow(w);
     return true;
 }
 

@@ -17,7 +17,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // A visible, resizable window with the system cursor hidden over it.
+    // A resizable window, centred, with the system cursor hidden over it. It
+    // starts hidden; the renderer shows it once it can draw into it.
     bool Create(const std::string& title, int width, int height);
     void Destroy();
     // The SDL_Window*, for the renderer only.
