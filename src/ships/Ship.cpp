@@ -55,7 +55,8 @@ ScreenRequest ForShip(ScreenRequest::Kind kind, const Ship& ship, const Destinat
     return r;
 }
 
-// The notice shown when a planet's failing atmosphere stops a ship: "<atmosphere> Docking at <planet>".
+// The notice shown when a planet's failing atmosphere keeps a ship from docking or leaving:
+// "<atmosphere> Docking at <planet>" or "<atmosphere> Leaving <planet>".
 void AtmosphereNotice(const Destination& planet, const char* what) {
     const std::string atmosphere = Registry::Get<StringDatabase>().GetString("atmosphere", planet.atmosphere.Type());
     Screen().Ask(DialogRequest::Notice(DialogRequest::kAtmosphere, atmosphere + " " + what + " " + planet.name));
