@@ -1,12 +1,15 @@
 #include "app/GameMain.h"
 
 #include "business/Company.h"
+#include "business/MessageSystem.h"
+#include "business/ScreenQueue.h"
 #include "engine/D3DEngine.h"
 #include "engine/EngineLog.h"
 #include "engine/InputManager.h"
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
 #include "engine/TextEngine.h"
+#include "gui/ScreenInbox.h"
 #include "people/MarketBalance.h"
 #include "people/PersonManager.h"
 #include "platform/CRand.h"
@@ -207,12 +210,15 @@ void GameProc() {
     ReadInput(game);
 
     if (game.screenMode == Game::kMainMenu) {
+        Registry::Get<ScreenInbox>().TakeFromRules();
         ResetTextQueue();
         PresentFrame();
         return;
     }
 
     if (game.simulationRunning) AdvanceWorld();
+    // What the pass said, asked and played reaches the screen and the speakers.
+    Registry::Get<ScreenInbox>().TakeFromRules();
     profiler.FrameEnd();
     ResetTextQueue();
     PresentFrame();
@@ -246,6 +252,10 @@ void LoadLevel() {
     loading.Reset();
     Stage(0.0f, "LOADING SCENARIO DATA");
     game.ResetCompanies();
+    // Nothing said or asked about the previous level survives it.
+    Registry::Get<MessageSystem>().ClearQueue();
+    Registry::Get<ScreenQueue>().Clear();
+    if (ScreenInbox* inbox = Registry::Find<ScreenInbox>()) inbox->Clear();
     game.flags = 0;
     const ScenarioFile scenario(game.scenarioPath);
     game.activeDestinations = LevelHeader::ReadActiveDestinations(scenario);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "business/ScreenQueue.h"
 #include "engine/FormatThousands.h"
 #include "people/PersonManager.h"
 #include "platform/Clock.h"
@@ -54,6 +55,8 @@ void Simulation::RunHours(long hours) {
             clock_.Advance(period / kFramesPerHour + (f == kFramesPerHour - 1 ? 0.001 : 0));
             game.UpdateFrameTimer();
             AdvanceWorld();
+            // No screen: every question gets its default answer after each pass.
+            Registry::Get<ScreenQueue>().AnswerByDefault();
         }
         ++hoursRun_;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "business/ScreenQueue.h"
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
 #include "people/MarketBalance.h"
@@ -78,9 +79,7 @@ void Game::ChangeMusicVolume(int step) {
     WriteIntKey("config", "musicvolume", musicVolume, kConfigFile);
 }
 
-void Game::PlaySound(int n) {
-    if (SoundManager* sound = Registry::Find<SoundManager>()) sound->Play(n);
-}
+void Game::PlaySound(int n) { Registry::Get<ScreenQueue>().PlaySound(n); }
 
 Game::Game() { ResetCompanies(); }
 

@@ -39,7 +39,7 @@ public:
     void HourlyTick();
     void DailyTick();
 
-    // Plays an effect when the sound manager is running.
+    // Asks for an effect; the screen side plays it after the pass.
     void PlaySound(int n);
 
     // Step names of the ticks as they run, when a test asks for them.

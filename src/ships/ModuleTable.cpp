@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "business/ScreenQueue.h"
 #include "people/Person.h"
 #include "platform/CRand.h"
 #include "platform/Profile.h"
@@ -141,27 +142,30 @@ int ModuleTable::Scrap(Ship* ship, Module* module) {
     const bool fitted = std::any_of(ship->modules.begin(), ship->modules.end(),
                                     [module](const auto& m) { return m.get() == module; });
     if (!GASSERT(fitted && planet != nullptr)) return -1;
-    // LATER(dialogs): each refusal is the crew-speaker dialog (kind 20) with its "messages"
-    //   entry, speaker the ship's first crew member.
-    if (ship->modules.size() <= 1) return 77;
-    if (module->isCabin && module->occupant) return 78;
+    // Each refusal is the crew-speaker dialog with its "messages" entry.
+    const auto refuse = [ship](int message) {
+        ship->CrewSays(message);
+        return message;
+    };
+    if (ship->modules.size() <= 1) return refuse(77);
+    if (module->isCabin && module->occupant) return refuse(78);
     const ShipConfig& c = ship->config;
     const GCargoBay& bay = ship->cargoBay;
     switch (module->type) {
     case CARGO:
-        if (bay.GeneralTons() >= c.counts[CARGO]) return 20;
+        if (bay.GeneralTons() >= c.counts[CARGO]) return refuse(20);
         break;
     case CREW:
-        if (ship->QuartersNeeded() >= c.counts[CREW]) return 19;
+        if (ship->QuartersNeeded() >= c.counts[CREW]) return refuse(19);
         break;
     case HAZARD:
-        if (bay.tons[0] >= c.counts[HAZARD]) return 20;
+        if (bay.tons[0] >= c.counts[HAZARD]) return refuse(20);
         break;
     case PERISH:
-        if (bay.tons[2] >= c.counts[PERISH]) return 20;
+        if (bay.tons[2] >= c.counts[PERISH]) return refuse(20);
         break;
     case SMUGGLE:
-        if (bay.tons[4] >= c.counts[SMUGGLE]) return 20;
+        if (bay.tons[4] >= c.counts[SMUGGLE]) return refuse(20);
         break;
     default:
         break;
@@ -179,6 +183,9 @@ int ModuleTable::Scrap(Ship* ship, Module* module) {
     planet->InsertModule(ship->RemoveModule(module));
     ship->Reconfigure();
     ship->UpdateWeight();
-    // LATER(gui): refresh the ship window.
+    ScreenRequest refresh;
+    refresh.kind = ScreenRequest::kRefreshShipWindow;
+    refresh.ship = ship->id;
+    Registry::Get<ScreenQueue>().Request(refresh);
     return 0;
 }

@@ -6,7 +6,10 @@
 #include <limits>
 
 #include "business/Company.h"
-#include "engine/SoundManager.h"
+#include "business/DialogRequest.h"
+#include "business/MessageSystem.h"
+#include "business/ScreenQueue.h"
+#include "engine/FormatThousands.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
 #include "platform/BinaryIO.h"
@@ -17,6 +20,7 @@
 #include "shell/GDate.h"
 #include "shell/Game.h"
 #include "shell/Settings.h"
+#include "shell/StringDatabase.h"
 #include "ships/Module.h"
 #include "ships/ModuleTable.h"
 #include "ships/ShipManager.h"
@@ -36,6 +40,27 @@ constexpr double kFallbackTowSpeed = 10.0;
 Game& TheGame() { return Registry::Get<Game>(); }
 Settings& TheSettings() { return Registry::Get<Settings>(); }
 Destinations& Planets() { return Registry::Get<Destinations>(); }
+ScreenQueue& Screen() { return Registry::Get<ScreenQueue>(); }
+MessageSystem& Messages() { return Registry::Get<MessageSystem>(); }
+std::string MessageText(int k) { return Registry::Get<StringDatabase>().GetString("messages", k); }
+
+// The log links a line to a ship by its number plus kShipLink.
+int LinkTo(const Ship& ship) { return ship.id + MessageLine::kShipLink; }
+
+ScreenRequest ForShip(ScreenRequest::Kind kind, const Ship& ship, const Destination* planet = nullptr) {
+    ScreenRequest r;
+    r.kind = kind;
+    r.ship = ship.id;
+    r.planet = planet ? planet->id : -1;
+    return r;
+}
+
+// The notice shown when a planet's failing atmosphere keeps a ship from docking or leaving:
+// "<atmosphere> Docking at <planet>" or "<atmosphere> Leaving <planet>".
+void AtmosphereNotice(const Destination& planet, const char* what) {
+    const std::string atmosphere = Registry::Get<StringDatabase>().GetString("atmosphere", planet.atmosphere.Type());
+    Screen().Ask(DialogRequest::Notice(DialogRequest::kAtmosphere, atmosphere + " " + what + " " + planet.name));
+}
 
 int32_t ClampToInt(double v) {
     if (std::isnan(v)) return 0;
@@ -80,9 +105,7 @@ std::vector<int> ModuleTokens(const std::string& text, const std::string& sectio
     return types;
 }
 
-void StopTowSound() {
-    if (SoundManager* sound = Registry::Find<SoundManager>()) sound->Stop(kTowChannel);
-}
+void StopTowSound() { Screen().StopChannel(kTowChannel); }
 }  // namespace
 
 Ship::Ship() { Reset(); }
@@ -397,7 +420,7 @@ void Ship::Move() {
         }
         if (fuel.IsLow() && !lowFuelWarned) {
             lowFuelWarned = 1;
-            // LATER(messages): post "Ship %s is low on fuel" (name; category 1, key id + 1000).
+            Screen().AddMessage("Ship " + name + " is low on fuel", MessageLine::kYellow, LinkTo(*this));
         }
         const double move = step * currentSpeed;
         if (dist < move) {
@@ -425,12 +448,23 @@ void Ship::Move() {
 }
 
 void Ship::RunDry() {
-    // LATER(messages): post "%s has run out of fuel" (name; category 1, key id + 1000).
+    Screen().AddMessage(name + " has run out of fuel", MessageLine::kYellow, LinkTo(*this));
     SetState(kDisabled);
     towTarget = ChooseTowTarget();
     towFee = TowFeeTo(towTarget);
     StopTowSound();
-    // LATER(dialogs): open the out-of-fuel dialog (kind 4) carrying this ship's id.
+    DialogRequest ask;
+    ask.type = DialogRequest::kOutOfFuel;
+    ask.title = MessageText(31);
+    ask.text = MessageText(28);
+    ask.parameter = id;
+    ask.value = Spokesperson();
+    ask.Offer(DialogRequest::kClose, nullptr);
+    // The answer may come after the ship is gone (a new level): then it does nothing.
+    ask.Offer(DialogRequest::kAcceptTow, [this, alive = std::weak_ptr<char>(alive_)] {
+        if (!alive.expired()) AcceptTow();
+    });
+    Screen().Ask(std::move(ask));
 }
 
 void Ship::Arrive() {
@@ -445,7 +479,7 @@ void Ship::Arrive() {
     }
     if (!near) {
         SetState(kAwaitingOrders);
-        // LATER(messages): post "ship %s awaiting orders" (name; category 2).
+        Screen().AddMessage("ship " + name + " awaiting orders", MessageLine::kGreen);
         return;
     }
     if (state == kTowed) {
@@ -455,7 +489,7 @@ void Ship::Arrive() {
     SetState(kInOrbit);
     orbiting = target;
     target = nullptr;
-    // LATER(messages): post "ship %s has arrived in orbit around %s" (name, near->name; category 2).
+    Screen().AddMessage("ship " + name + " has arrived in orbit around " + near->name, MessageLine::kGreen);
     if (TheSettings().GetFlag(Settings::kAutoDock)) RequestDocking();
 }
 
@@ -505,18 +539,18 @@ bool Ship::AcceptTow() {
     for (Person* p : passengers) p->personality->ChangeOpinion(owner, -towPenalty);
     // LATER(emotions): CrewEvent kind 2, -20, for this ship and the player's company.
     if (TheGame().towSpeed <= 0) LogLine("TOW_SPEED missing: towing at 1.0");
-    if (SoundManager* sound = Registry::Find<SoundManager>()) sound->PlayLooped(kTowChannel);
+    Screen().PlayLooped(kTowChannel);
     return true;
 }
 
 void Ship::RequestDocking() {
     if (state != kInOrbit || !orbiting) return;
     if (orbiting->IsDockingBlocked()) {
-        // LATER(dialogs): dialog kind 17 with "%s Docking at %s" (atmosphere name, planet name).
+        AtmosphereNotice(*orbiting, "Docking at");
         return;
     }
     if (orbiting->landingfee > TheGame().Player().cash) {
-        // LATER(messages): post "Insufficient funds to pay landing fee" (category 0).
+        Screen().AddMessage("Insufficient funds to pay landing fee", MessageLine::kRed);
         return;
     }
     // LATER(events): dock only when EventManager::LandingCheck(this, orbiting) grants it.
@@ -534,20 +568,20 @@ void Ship::Dock() {
     Game& game = TheGame();
     const double fee = static_cast<double>(orbiting->landingfee) * totalWeight;
     game.Player().Book(Company::kLandingFees, fee);
-    // LATER(messages): post "%s just paid %s CR in Docking Fees" (name, fee with separators; category 2).
+    Screen().AddMessage(name + " just paid " + FormatThousands(fee) + " CR in Docking Fees", MessageLine::kGreen);
     dockedAt = orbiting;
     orbiting = nullptr;
     SetState(kDocked);
     PayFares();
     // LATER(cargo): the cargo manager delivers this ship's cargo for dockedAt.
-    // LATER(messages): post "ship %s docked at %s" (category 2) and "%s : %s" (planet name,
-    //   dockingMessage; category 2, key -1).
+    Screen().AddMessage("ship " + name + " docked at " + dockedAt->name, MessageLine::kGreen);
+    Screen().AddMessage(dockedAt->name + " : " + dockedAt->dockingMessage, MessageLine::kGreen, -1);
     // LATER(emotions): crew morale docking event.
-    // Resignations that waited for a port take effect now (a copy: Resign leaves the crew list).
-    // LATER(messages): this becomes message-system operation 3 per person and a flush.
-    const std::vector<Person*> crewAtDocking = crew;
-    for (Person* p : crewAtDocking)
-        if (p->ResignationPending()) p->Resign();
+    // Resignations that waited for a port take effect now; queued, since Resign leaves the crew list.
+    MessageSystem& messages = Messages();
+    for (Person* p : crew)
+        if (p->ResignationPending()) messages.Post(MessageSystem::kResign, p);
+    messages.Flush();
     if (TheSettings().GetFlag(Settings::kPauseOnDock) && !game.IsPaused()) game.SetPaused(true);
     Refuel();
 }
@@ -569,9 +603,9 @@ void Ship::Refuel() {
     if (owner->cash > whole) {
         owner->Book(Company::kFuel, whole);
         fuel.Add(static_cast<float>(missing), grade);
-        // LATER(messages): post "%s just paid %s CR to refuel" (name, cost with separators; category 2).
+        Screen().AddMessage(name + " just paid " + FormatThousands(whole) + " CR to refuel", MessageLine::kGreen);
     } else {
-        // LATER(dialogs): crew-speaker dialog with message 22, speaker Spokesperson().
+        CrewSays(22);
     }
 }
 
@@ -579,24 +613,25 @@ void Ship::PayFares() {
     if (!dockedAt) return;
     const int stasis = TheGame().stasisHoursRemaining;
     const PersonManager& people = Registry::Get<PersonManager>();
-    std::vector<Person*> ashore;
+    MessageSystem& messages = Messages();
     for (Person* p : passengers) {
         if (p->destination != dockedAt->id) {
             p->personality->ChangeOpinion(owner, -people.tripStopPenalty);
             continue;
         }
         if (owner) owner->Book(Company::kFares, p->fare);
-        // LATER(messages): post "%s just paid his %s CR Fare" (passenger name, fare; category 2).
+        Screen().AddMessage(p->name + " just paid his " + FormatThousands(p->fare) + " CR Fare", MessageLine::kGreen);
         p->personality->ChangeOpinion(owner, people.okTripBonus);
         p->boardingDelay = stasis + crand::Next() % 10 + dockedAt->activityLevel / 10;
         p->LeaveCabin();
         p->location = dockedAt;
         dockedAt->AddPassenger(p);
-        ashore.push_back(p);
+        messages.Post(MessageSystem::kRemovePassenger, this, p);
     }
-    // LATER(messages): this is message-system operation 7 (ship, person) queued per passenger and flushed.
-    for (Person* p : ashore) RemovePassenger(p);
-    // LATER(gui): if this is the interface's current ship, GUIManager::OpenTradingView(this, dockedAt).
+    messages.Flush();
+    ScreenRequest view = ForShip(ScreenRequest::kOpenTradingView, *this, dockedAt);
+    view.onlyIfCurrent = true;
+    Screen().Request(view);
 }
 
 int Ship::DepartureRefusal() const {
@@ -613,13 +648,17 @@ int Ship::DepartureRefusal() const {
 
 bool Ship::CanDepart() {
     const int refusal = DepartureRefusal();
-    if (refusal != 0) {
-        // LATER(dialogs): kAtmosphereRefusal is dialog kind 17 with "%s Leaving %s" (atmosphere
-        //   name, planet name); any other refusal the crew-speaker dialog with that message
-        //   number, speaker Spokesperson().
+    if (refusal == kAtmosphereRefusal) {
+        AtmosphereNotice(*dockedAt, "Leaving");
         return false;
     }
-    // LATER(gui): if this is the interface's current ship, GUIManager::CloseTradingView().
+    if (refusal != 0) {
+        CrewSays(refusal);
+        return false;
+    }
+    ScreenRequest view = ForShip(ScreenRequest::kCloseTradingView, *this);
+    view.onlyIfCurrent = true;
+    Screen().Request(view);
     Game& game = TheGame();
     if (TheSettings().GetFlag(Settings::kPauseOnDock) && game.IsPaused()) game.SetPaused(false);
     return true;
@@ -627,7 +666,7 @@ bool Ship::CanDepart() {
 
 bool Ship::PlotCourse(double mapX, double mapY) {
     if (config.DriveUnits() == 0) {
-        // LATER(map): leave course selection.
+        Screen().Request({ScreenRequest::kLeaveCourseSelection});
         return false;
     }
     if (state == kDocked && !CanDepart()) return false;
@@ -643,7 +682,7 @@ bool Ship::PlotCourse(double mapX, double mapY) {
         }
     }
     if (!nearest) {
-        // LATER(map): leave course selection.
+        Screen().Request({ScreenRequest::kLeaveCourseSelection});
         return false;
     }
     dockedAt = nullptr;
@@ -651,8 +690,8 @@ bool Ship::PlotCourse(double mapX, double mapY) {
     target = nearest;
     SetState(kInTransit);
     UpdateSpeed();
-    // LATER(messages): post "New course plotted." (category 2, key selected ship's id + 1000).
-    // LATER(map): leave course selection.
+    Screen().AddMessage("New course plotted.", MessageLine::kGreen, LinkTo(*this));
+    Screen().Request({ScreenRequest::kLeaveCourseSelection});
     return true;
 }
 
@@ -662,12 +701,18 @@ int Ship::BuyModule(Module* module) {
                                          [module](const auto& m) { return m.get() == module; });
     if (!GASSERT(offeredHere)) return -1;
     const ModuleType& type = Registry::Get<ModuleTable>().Type(module->type);
-    // LATER(dialogs): each refusal below shows its "messages" entry (79 without a speaker,
-    //   81 and 82 from the crew).
-    if (!(owner->cash > module->value)) return 79;
+    // Each refusal shows its "messages" entry: 79 without a speaker, 81 and 82 from the crew.
+    if (!(owner->cash > module->value)) {
+        Screen().Ask(DialogRequest::CrewMessage(MessageText(79), -1, ""));
+        return 79;
+    }
     const bool drive = module->type == ENGINE || module->type == TURBODRIVE;
-    if (owner->IsPlayer() && crewCount[ENGINEER] < 1 && config.DriveUnits() >= 1 && drive) return 81;
-    if (owner->IsPlayer() && crewCount[NAVIGATOR] < 1 && totalWeight >= 40 - type.weight) return 82;
+    const auto refuse = [this](int message) {
+        CrewSays(message);
+        return message;
+    };
+    if (owner->IsPlayer() && crewCount[ENGINEER] < 1 && config.DriveUnits() >= 1 && drive) return refuse(81);
+    if (owner->IsPlayer() && crewCount[NAVIGATOR] < 1 && totalWeight >= 40 - type.weight) return refuse(82);
 
     const int32_t value = module->value;
     const bool isFuel = module->type == FUEL;
@@ -680,7 +725,7 @@ int Ship::BuyModule(Module* module) {
         UpdateRange();
     }
     owner->Book(Company::kCapital, value);
-    // LATER(gui): selections move to the ship's first module and the first module on sale at dockedAt.
+    Screen().Request(ForShip(ScreenRequest::kSelectFirstModules, *this, dockedAt));
     return 0;
 }
 
@@ -690,7 +735,7 @@ void Ship::AddCrew(Person* person) {
     if (person->isHuman) {
         Module* bunk = FreeBunk();
         if (!bunk) {
-            // LATER(dialogs): for the player's ship, the crew-speaker dialog with message 9.
+            if (IsPlayers()) CrewSays(9);
             return;
         }
         person->module = bunk;
@@ -709,8 +754,8 @@ void Ship::AddCrew(Person* person) {
 void Ship::TakeAboard(Person* person) {
     if (!GASSERT(person != nullptr)) return;
     AddCrew(person);
-    // LATER(messages): flush the message system.
-    // LATER(gui): selections move to the first person of the planet's bar and the ship's first crew member.
+    Messages().Flush();
+    Screen().Request(ForShip(ScreenRequest::kSelectFirstPeople, *this, dockedAt));
 }
 
 void Ship::DismissCrew(int personId) {
@@ -727,9 +772,9 @@ bool Ship::BeginCourseSelection() {
     // LATER(tutorial): nothing while a tutorial step forbids it.
     if (!active || !IsPlayers()) return false;
     Registry::Get<ShipManager>().Select(id);
-    // LATER(map): switch the map into course selection for this ship.
-    // LATER(gui): GUIManager::CloseTradingView().
-    // LATER(messages): post "%s awaiting new course" (name; category 2).
+    Screen().Request(ForShip(ScreenRequest::kEnterCourseSelection, *this));
+    Screen().Request({ScreenRequest::kCloseTradingView});
+    Screen().AddMessage(name + " awaiting new course", MessageLine::kGreen);
     return true;
 }
 
@@ -771,6 +816,12 @@ Module* Ship::FreeBunk() const {
     for (const auto& m : modules)
         if (m->type == CREW && !m->occupant) return m.get();
     return nullptr;
+}
+
+void Ship::CrewSays(int message) const {
+    const int speaker = Spokesperson();
+    const std::string speakerName = crew.empty() ? std::string() : crew.front()->name;
+    Screen().Ask(DialogRequest::CrewMessage(MessageText(message), speaker, speakerName));
 }
 
 int Ship::Spokesperson(int job) const {

@@ -103,6 +103,8 @@ public:
     Module* FreeCabin() const;
     Module* FreeBunk() const;
     int Spokesperson(int job = 0) const;
+    // The crew-speaker dialog with "messages" entry `message`, spoken by the Spokesperson.
+    void CrewSays(int message) const;
     double HourlyWages() const;
     int QuartersNeeded() const;
     int ScrapValue() const;
@@ -167,4 +169,6 @@ private:
     // Scroll counters of the two tow-beam layers (0..99).
     int beamUp_ = 0;
     int beamDown_ = 0;
+    // Expires with the ship, so an answer that arrives later can tell it is gone.
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "business/ScreenQueue.h"
 #include "platform/BinaryIO.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -86,8 +87,13 @@ Ship* ShipManager::SelectNextShip() {
         Ship* s = ships_[static_cast<size_t>(i)].get();
         if (!s->IsPlayers()) continue;
         Select(i);
-        // LATER(map): centre the map on the ship when it is not docked;
-        // LATER(gui): otherwise GUIManager::OpenTradingView(s, s->dockedAt).
+        // A docked ship shows its trading view; any other is found on the map.
+        ScreenRequest show;
+        show.kind = s->state == Ship::kDocked && s->dockedAt ? ScreenRequest::kOpenTradingView
+                                                              : ScreenRequest::kCentreMapOnShip;
+        show.ship = s->id;
+        show.planet = show.kind == ScreenRequest::kOpenTradingView ? s->dockedAt->id : -1;
+        Registry::Get<ScreenQueue>().Request(show);
         return s;
     }
     return nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/SoundManager.h"
+#include "gui/ScreenInbox.h"
 #include "platform/Registry.h"
 #include "app/AppState.h"
 #include "shell/Game.h"
@@ -329,6 +330,7 @@ TEST_F(SoundManagerTest, VolumesFollowTheSettingsOnEveryChannel) {
             for (int ch = 1; ch <= 12; ++ch) EXPECT_EQ(sound.Volume(ch), SoundManager::kSilence) << ch;
         }
         EXPECT_EQ(sound.Volume(13), -1300) << "channel 13 keeps its own level";
+        Registry::Get<ScreenInbox>().TakeFromRules();  // as at the end of a pass
         EXPECT_TRUE(sound.IsPlaying(4)) << "applying the effect volume previews it on channel 4";
     }
 
@@ -441,6 +443,7 @@ TEST_F(SoundManagerTest, TheShellDrivesTheMusic) {
     Registry::Get<Game>().scenarioPath = ".\\data\\maps\\none.scn";
     LevelCompleted();
     EXPECT_FALSE(sound.IsPlaying(10)) << "the tow beam stops when a level is won";
+    Registry::Get<ScreenInbox>().TakeFromRules();  // the fanfare is played when the pass ends
     EXPECT_TRUE(sound.IsPlaying(11));
 
     ReleaseResources();
