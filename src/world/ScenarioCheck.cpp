@@ -39,12 +39,14 @@ struct ShipPlan {
     std::array<int32_t, 5> crew{};
     std::array<int32_t, 5> crewSkill{};
     int humans = 0;
+    bool weightsKnown = false;  // modules.muf was read
 
     int Drives() const { return config.DriveUnits(); }
     double Speed() const { return Ship::BaseSpeedOf(config, weight); }
     int Refusal() const { return Ship::CrewRefusal(crew, crewSkill, Drives(), weight, 0); }
-    // Whether the ship can leave its planet and get anywhere.
-    bool CanFly() const { return Refusal() == 0 && Drives() > 0 && Speed() > 0; }
+    // Whether the ship can leave its planet and get anywhere (a hull of no
+    // weight does not move).
+    bool CanFly() const { return Refusal() == 0 && Drives() > 0 && (!weightsKnown || Speed() > 0); }
 };
 
 std::string RefusalText(int refusal) {
@@ -337,6 +339,7 @@ void ScenarioCheck::Run(const std::string& file) {
             problems_.Error(file, s, "modules", "'" + token + "' is not a module type 0..17 (skipped)");
         ship.config.Recount(types);
         ship.weight = Ship::WeightOf(types, refs_.modules);
+        ship.weightsKnown = refs_.haveModules;
         if (ship.Drives() == 0) problems_.Error(file, s, "modules", "no drive: the ship can never move");
         if (ship.config.Count(FUEL) == 0) problems_.Error(file, s, "modules", "no fuel tank: the ship runs dry at once");
         problems_.UnknownKeys(file, ini, s, {"owner", "name", "shipyard", "bitmap", "docked", "modules", "fuel"});
