@@ -7,10 +7,12 @@ namespace {
 constexpr const char* kFlagNames[Settings::kFlagCount] = {
     "Labels", "Greeblys", "TabSynch", "ShowRoute", "AddressBook", "BubbleHelp", "Nebulas", "PauseOnDock", "AutoDock"};
 
-float Global(const char* key) {
-    return static_cast<float>(profile::RealNumber(profile::GetString("globals", key, "0", 128, "data\\config.muf")));
-}
+float Global(const char* key) { return Settings::ReadGlobal(key, "data\\config.muf"); }
 }  // namespace
+
+float Settings::ReadGlobal(std::string_view key, std::string_view file) {
+    return static_cast<float>(profile::RealNumber(profile::GetString("globals", key, "0", 128, file)));
+}
 
 void Settings::Load() { SetDifficulty(difficulty_); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 // Difficulty, the economy values of section "globals" and the nine display flags.
 class Settings {
@@ -17,6 +18,8 @@ public:
     void SetFlag(int flag, bool on);
     void ToggleFlag(int flag) { SetFlag(flag, !GetFlag(flag)); }
     static const char* FlagName(int flag);
+    // A value of section "globals" as the economy reads it (missing: 0).
+    static float ReadGlobal(std::string_view key, std::string_view file);
     // Writes each flag by name to section "flags" as "1" or "0".
     void WriteFlags() const;
 

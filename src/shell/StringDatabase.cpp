@@ -15,26 +15,38 @@ static int Take() { return g_counter++; }
 
 void StringDatabase::SetPath(const std::string& path) { path_ = path.substr(0, 127); }
 
-void StringDatabase::LoadSection(const std::string& section, const std::string& file) {
-    groups_.push_back({section.substr(0, 31), {}});
-    const size_t groupIndex = groups_.size() - 1;
+std::vector<StringDatabase::Entry> StringDatabase::ReadSection(const std::string& section, const std::string& file) {
+    std::vector<Entry> entries;
     for (int n = 0;; ++n) {
         std::string value = profile::GetString(section, std::to_string(n), "", 1024, file);
         if (value.empty()) break;
+        Entry entry;
         if (value[0] == '-') {
             if (value.size() == 1) break;
             const int k = profile::WholeNumber(std::string_view(value).substr(1));
+            entry.variant = true;
+            for (int i = 0; i < k; ++i)
+                entry.variants.push_back(
+                    profile::GetString(section, std::to_string(n) + "-" + std::to_string(i), "", 1022, file));
+        } else {
+            entry.text = std::move(value);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void StringDatabase::LoadSection(const std::string& section, const std::string& file) {
+    groups_.push_back({section.substr(0, 31), {}});
+    const size_t groupIndex = groups_.size() - 1;
+    for (Entry& entry : ReadSection(section, file)) {
+        if (entry.variant) {
             const std::string variantName = "-var" + std::to_string(string_variants::Take());
-            Group variant{variantName, {}};
-            for (int i = 0; i < k; ++i) {
-                std::string alt = profile::GetString(section, std::to_string(n) + "-" + std::to_string(i), "", 1022, file);
-                variant.strings.push_back(alt);
-            }
-            groups_.push_back(std::move(variant));
+            groups_.push_back({variantName, std::move(entry.variants)});
             groups_[groupIndex].strings.push_back(variantName);
             continue;
         }
-        groups_[groupIndex].strings.push_back(value);
+        groups_[groupIndex].strings.push_back(std::move(entry.text));
     }
 }
 

@@ -12,6 +12,16 @@ public:
         std::vector<std::string> strings;
     };
 
+    // One entry of a section as loaded: a text, or ("-k") a set of k variants.
+    struct Entry {
+        std::string text;
+        bool variant = false;
+        std::vector<std::string> variants;
+    };
+    // The entries a section yields: indices from 0 up to the first missing or
+    // empty one, or a lone "-".
+    static std::vector<Entry> ReadSection(const std::string& section, const std::string& file);
+
     void SetPath(const std::string& path);
     const std::string& Path() const { return path_; }
     void LoadSection(const std::string& section, const std::string& file);

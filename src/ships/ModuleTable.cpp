@@ -30,22 +30,7 @@ void ModuleTable::Load() {
     StringDatabase& strings = Registry::Get<StringDatabase>();
     for (int t = 0; t < kModuleTypeCount; ++t) {
         ModuleType& m = types_[static_cast<size_t>(t)];
-        const char* section = ModuleType::Keyword(t);
-        m.freq = ReadIntKey(section, "freq", kModulesFile);
-        m.weight = ReadIntKey(section, "weight", kModulesFile);
-        m.price = ReadIntKey(section, "price", kModulesFile);
-        m.maintenance = ReadIntKey(section, "maintenence", kModulesFile);
-        m.description = ReadStringKey(section, "description", kModulesFile, 255);
-        m.shortName = ReadStringKey(section, "shortname", kModulesFile, 32);
-        // Negative frequencies would break the weighted draw; they count as 0.
-        if (m.freq < 0) m.freq = 0;
-        // Negative prices would pay the buyer, negative weights speed ships up.
-        for (int* v : {&m.weight, &m.price, &m.maintenance}) {
-            if (*v < 0) {
-                LogLine(std::string("modules.muf: ") + section + " has a negative value, using 0");
-                *v = 0;
-            }
-        }
+        m = ReadType(t, kModulesFile);
         totalFreq_ += m.freq;
         std::string bubble = strings.GetString("modulebubble", t) + "  Weight: " + std::to_string(m.weight) + " Tons";
         if (bubble.size() > 255) bubble.resize(255);
@@ -53,6 +38,27 @@ void ModuleTable::Load() {
     }
     if (totalFreq_ <= 0) LogLine("modules.muf: no module frequencies; the market offers engines only");
     loaded_ = true;
+}
+
+ModuleType ModuleTable::ReadType(int t, std::string_view file) {
+    ModuleType m;
+    const char* section = ModuleType::Keyword(t);
+    m.freq = ReadIntKey(section, "freq", file);
+    m.weight = ReadIntKey(section, "weight", file);
+    m.price = ReadIntKey(section, "price", file);
+    m.maintenance = ReadIntKey(section, "maintenence", file);
+    m.description = ReadStringKey(section, "description", file, 255);
+    m.shortName = ReadStringKey(section, "shortname", file, 32);
+    // Negative frequencies would break the weighted draw; they count as 0.
+    if (m.freq < 0) m.freq = 0;
+    // Negative prices would pay the buyer, negative weights speed ships up.
+    for (int* v : {&m.weight, &m.price, &m.maintenance}) {
+        if (*v < 0) {
+            LogLine(std::string("modules.muf: ") + section + " has a negative value, using 0");
+            *v = 0;
+        }
+    }
+    return m;
 }
 
 const ModuleType& ModuleTable::Type(int t) const {

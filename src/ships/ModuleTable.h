@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <string_view>
 
 #include "ships/ModuleType.h"
 
@@ -14,8 +15,12 @@ class ModuleTable {
 public:
     ModuleTable();
     void Load();
+    // One type's row of a module file, with the repairs the game makes to
+    // negative values (the bubble text is left empty).
+    static ModuleType ReadType(int t, std::string_view file);
     bool Loaded() const { return loaded_; }
     const ModuleType& Type(int t) const;
+    const std::array<ModuleType, kModuleTypeCount>& Types() const { return types_; }
     // A type drawn by frequency; ENGINE when nothing can be drawn.
     int RandomType() const;
     // The asking price at a planet with this cost multiplier, rounded down to 5 CR.

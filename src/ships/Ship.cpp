@@ -1,7 +1,6 @@
 #include "ships/Ship.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -79,30 +78,6 @@ bool PlanetFromIndex(int32_t index, Destination*& out) {
     }
     out = Planets().Find(index);
     return out != nullptr;
-}
-
-// Comma-separated module numbers; anything that is not a whole number 0..17 is skipped.
-std::vector<int> ModuleTokens(const std::string& text, const std::string& section) {
-    std::vector<int> types;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(',', start);
-        if (end == std::string::npos) end = text.size();
-        std::string token = text.substr(start, end - start);
-        const size_t first = token.find_first_not_of(" \t");
-        const size_t last = token.find_last_not_of(" \t");
-        token = first == std::string::npos ? std::string() : token.substr(first, last - first + 1);
-        if (!token.empty()) {
-            long long value = -1;
-            const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-            if (ec == std::errc() && ptr == token.data() + token.size() && value >= 0 && value < kModuleTypeCount)
-                types.push_back(static_cast<int>(value));
-            else
-                LogLine(section + ": module \"" + token + "\" skipped");
-        }
-        start = end + 1;
-    }
-    return types;
 }
 
 void StopTowSound() { Screen().StopChannel(kTowChannel); }
@@ -191,7 +166,11 @@ void Ship::LoadFromScenario(const ScenarioFile& file, int index) {
     fuel.grade = {0.0f, 0.0f, 0.0f};
     const ModuleTable& table = Registry::Get<ModuleTable>();
     int64_t price = salePrice;
-    for (int type : ModuleTokens(file.Text(section, "modules", "", 256), section)) {
+    std::vector<std::string> skipped;
+    const std::vector<int> types =
+        ShipConfig::ParseModuleList(file.Text(section, "modules", "", ShipConfig::kModuleListCapacity), &skipped);
+    for (const std::string& token : skipped) LogLine(section + ": module \"" + token + "\" skipped");
+    for (int type : types) {
         auto module = std::make_unique<Module>(type);
         module->value = table.Type(type).price;
         if (forSale) price += static_cast<int64_t>(0.8 * table.Type(type).price);
@@ -201,8 +180,7 @@ void Ship::LoadFromScenario(const ScenarioFile& file, int index) {
     wear = -ClampToInt(TheSettings().NewShipFaultReduct);
 
     HourlyUpdate();
-    const double tons = config.counts[FUEL] * static_cast<double>(TheSettings().FuelTankCapacity);
-    fuel.Add(static_cast<float>(ClampToInt(tons)), 1);
+    fuel.Add(StartingFuel(config, TheSettings().FuelTankCapacity), 1);
 }
 
 bool Ship::IsValidState(int s) { return (s >= kDocked && s <= kTowed) || (s >= kInShipyard && s <= kUnplaced); }
@@ -308,18 +286,18 @@ void Ship::Reconfigure() {
 }
 
 void Ship::UpdateWeight() {
-    const ModuleTable& table = Registry::Get<ModuleTable>();
-    int64_t sum = 0;
-    for (const auto& m : modules) sum += table.Type(m->type).weight;
-    totalWeight = ClampToInt(static_cast<double>(sum));
+    std::vector<int> types;
+    types.reserve(modules.size());
+    for (const auto& m : modules) types.push_back(m->type);
+    totalWeight = WeightOf(types, Registry::Get<ModuleTable>().Types());
 }
 
 void Ship::UpdateSpeed() {
     baseSpeed = 0.0;
-    const bool crewed = crewCount[PILOT] >= 1 && (crewCount[ENGINEER] >= 1 || config.DriveUnits() <= 1);
+    const bool crewed = CrewCanFly(crewCount, config.DriveUnits());
     // Without weight there is nothing to push: that counts as not moving at all.
     if (!crewed || totalWeight <= 0) return;
-    baseSpeed = config.Thrust() / totalWeight;
+    baseSpeed = BaseSpeedOf(config, totalWeight);
     effectiveSpeed = baseSpeed;
     int d = 100 - wear / 50;
     // LATER(faults): d -= 15 with the list's minor engine fault flag, d -= 30 with its major one.
@@ -330,16 +308,51 @@ void Ship::UpdateSpeed() {
 
 void Ship::UpdateFuelRate() {
     if (state == kInTransit) return;  // frozen for the voyage
-    fuelRate = config.DriveUnits() * static_cast<double>(TheGame().baseFuelConsumption);
     const int leaks = 0;  // LATER(faults): the list's FuelLeakCount
-    fuelRate *= 1.0 + 0.15 * leaks;
-    if (HasModule(FUELINJECTOR)) fuelRate *= 0.5;
-    if (HasModule(FUELSCOOP)) fuelRate *= 0.75;
+    fuelRate = FuelRateOf(config, static_cast<double>(TheGame().baseFuelConsumption), leaks);
     UpdateRange();
 }
 
 void Ship::UpdateRange() {
-    if (fuelRate > 0) range = fuel.Total() / (fuelRate * 0.01) * effectiveSpeed;
+    if (fuelRate > 0) range = RangeOf(fuel.Total(), fuelRate, effectiveSpeed);
+}
+
+// ---------------------------------------------------------------- rules of a fitted hull
+
+int32_t Ship::WeightOf(const std::vector<int>& types, const std::array<ModuleType, kModuleTypeCount>& catalogue) {
+    int64_t sum = 0;
+    for (int t : types)
+        if (t >= 0 && t < kModuleTypeCount) sum += catalogue[static_cast<size_t>(t)].weight;
+    return ClampToInt(static_cast<double>(sum));
+}
+
+bool Ship::CrewCanFly(const std::array<int32_t, 5>& count, int driveUnits) {
+    return count[PILOT] >= 1 && (count[ENGINEER] >= 1 || driveUnits <= 1);
+}
+
+double Ship::BaseSpeedOf(const ShipConfig& c, int32_t weight) { return weight > 0 ? c.Thrust() / weight : 0.0; }
+
+double Ship::FuelRateOf(const ShipConfig& c, double baseFuelConsumption, int leaks) {
+    double rate = c.DriveUnits() * baseFuelConsumption;
+    rate *= 1.0 + 0.15 * leaks;
+    if (c.Count(FUELINJECTOR) > 0) rate *= 0.5;
+    if (c.Count(FUELSCOOP) > 0) rate *= 0.75;
+    return rate;
+}
+
+double Ship::RangeOf(double fuelTons, double rate, double speed) { return fuelTons / (rate * 0.01) * speed; }
+
+float Ship::StartingFuel(const ShipConfig& c, float tankCapacity) {
+    return static_cast<float>(ClampToInt(c.Count(FUEL) * static_cast<double>(tankCapacity)));
+}
+
+int Ship::CrewRefusal(const std::array<int32_t, 5>& count, const std::array<int32_t, 5>& skill, int driveUnits,
+                      int32_t weight, int tonsAboard) {
+    if (count[PILOT] <= 0) return 6;
+    if (count[ENGINEER] <= 0 && driveUnits >= 2) return 5;
+    if (skill[CARGOHAND] / 2 < tonsAboard - 2) return 3;
+    if (count[NAVIGATOR] <= 0 && weight >= 40) return 2;
+    return 0;
 }
 
 void Ship::UpdateWear() {
@@ -635,11 +648,8 @@ void Ship::PayFares() {
 }
 
 int Ship::DepartureRefusal() const {
-    if (crewCount[PILOT] <= 0) return 6;
-    if (crewCount[ENGINEER] <= 0 && config.DriveUnits() >= 2) return 5;
-    const int aboard = cargoBay.TotalTons();
-    if (crewSkill[CARGOHAND] / 2 < aboard - 2) return 3;
-    if (crewCount[NAVIGATOR] <= 0 && totalWeight >= 40) return 2;
+    if (const int crew = CrewRefusal(crewCount, crewSkill, config.DriveUnits(), totalWeight, cargoBay.TotalTons()))
+        return crew;
     // LATER(faults): 7 when the fault list has RepairsInProgress.
     if (dockedAt && dockedAt->IsDockingBlocked()) return kAtmosphereRefusal;
     if (fuel.Total() <= 0) return 83;

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Sprite.h"
 #include "people/Vessel.h"
 #include "ships/FuelTank.h"
 #include "ships/GCargoBay.h"
 #include "ships/GameObject.h"
+#include "ships/ModuleType.h"
 #include "ships/ShipConfig.h"
 
 class Company;
@@ -124,6 +126,22 @@ public:
     int FaultCount() const override;
     bool LifeSupportFailed() const override;
     double BaseSpeed() const override { return baseSpeed; }
+
+    // ---- rules of a fitted hull, shared with the data checker
+    // Tons of a hull with these module types fitted (unknown types weigh 0).
+    static int32_t WeightOf(const std::vector<int>& types, const std::array<ModuleType, kModuleTypeCount>& catalogue);
+    // A pilot, and an engineer once there are two drives or more.
+    static bool CrewCanFly(const std::array<int32_t, 5>& count, int driveUnits);
+    // Thrust per ton; 0 without weight.
+    static double BaseSpeedOf(const ShipConfig& c, int32_t weight);
+    // Fuel burnt per 100 map steps.
+    static double FuelRateOf(const ShipConfig& c, double baseFuelConsumption, int leaks);
+    static double RangeOf(double fuelTons, double rate, double speed);
+    // Standard fuel a new ship starts with: its tanks full, in whole tons.
+    static float StartingFuel(const ShipConfig& c, float tankCapacity);
+    // The crew's refusal to leave (a "messages" number) or 0.
+    static int CrewRefusal(const std::array<int32_t, 5>& count, const std::array<int32_t, 5>& skill, int driveUnits,
+                           int32_t weight, int tonsAboard);
 
     static const char* StateName(int s);
     // Whole map units between two points, from truncated coordinates.

@@ -36,6 +36,8 @@ public:
     // A real number; `fallback` when the key is missing or empty.
     float Real(std::string_view section, std::string_view key, float fallback) const;
     bool HasKey(std::string_view section, std::string_view key) const;
+    // Every section and key as parsed; null when the file cannot be opened.
+    const IniListing* Listing() const { return listing_.get(); }
 
 private:
     const std::string* Find(std::string_view section, std::string_view key) const;

@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <functional>
 
+#include "people/Skill.h"
 #include "platform/Paths.h"
+#include "ships/Ship.h"
+#include "ships/ShipConfig.h"
 #include "support/TestRoot.h"
 #include "world/DataChecker.h"
 
@@ -126,6 +129,69 @@ TEST_F(DataCheckerTest, EachProblemNamesFileSectionAndKey) {
         DataChecker checker = Check(Replace(kGood, c.from, c.to));
         EXPECT_TRUE(Has(checker, c.error, c.section, c.key, c.words))
             << "expected [" << c.section << "] " << c.key << ": " << c.words << "\n" << checker.Report();
+    }
+}
+
+TEST_F(DataCheckerTest, ModuleListsAreFlaggedExactlyWhereTheShipSkipsATypeNumber) {
+    // Spellings the ship's own reading takes, skips silently or skips with a log line.
+    const std::string lists[] = {"1, 4 ,\t5,3", "1,4,,5,3,", "1,4,5,3,+3", "1,4,5,3,18", "1,4,5,3,3x", "1,4,5,-1,3",
+                                 "1,4,5,3,0x3", " ,1,4,5,3"};
+    for (const auto& list : lists) {
+        std::vector<std::string> skipped;
+        const std::vector<int> read = ShipConfig::ParseModuleList(list, &skipped);
+        DataChecker c = Check(Replace(kGood, "modules=1,4,5,3\n[ship3]", "modules=" + list + "\n[ship3]"));
+        std::vector<std::string> flagged;
+        for (const auto& p : c.Problems())
+            if (p.section == "ship2" && p.key == "modules" && p.text.find("not a module type") != std::string::npos)
+                flagged.push_back(p.text.substr(1, p.text.find('\'', 1) - 1));
+        EXPECT_EQ(flagged, skipped) << list << "\n" << c.Report();
+        // Every list above still carries the drive, tank, bunk and hold the ship needs.
+        EXPECT_EQ(read.size(), 4u) << list;
+        EXPECT_EQ(c.Errors(), static_cast<int>(skipped.size())) << list << "\n" << c.Report();
+    }
+}
+
+TEST_F(DataCheckerTest, StartingShipsAreFlaggedByTheCrewsDepartureRule) {
+    WriteFile("data/modules.muf", "[ENGINE]\nweight=10\n[FUEL]\nweight=5\n[CREW]\nweight=1\n[CARGO]\nweight=10\n"
+                                  "[TURBODRIVE]\nweight=12\n");
+    struct Case {
+        std::string modules;
+        int job;          // of the one crew member aboard ship1
+        int refusal;      // the game's refusal at the first departure
+        std::string words;
+    } cases[] = {
+        {"1,4,5,3", PILOT, 0, ""},
+        {"1,4,5,3", NAVIGATOR, 6, "no pilot"},
+        {"1,13,4,5,3", PILOT, 5, "engineer"},
+        {"1,4,5,3,3,3", PILOT, 2, "navigator"},  // 45 tons
+    };
+    for (const auto& k : cases) {
+        std::string text = Replace(kGood, "modules=1,4,4,5,3,3", "modules=" + k.modules);
+        text = Replace(text, "job=0\npilot=7", "job=" + std::to_string(k.job) + "\npilot=7\nnavigator=7");
+        DataChecker c = Check(text);
+
+        // The same hull and crew as the game builds them.
+        Ship ship;
+        const std::vector<int> types = ShipConfig::ParseModuleList(k.modules);
+        ship.config.Recount(types);
+        std::array<ModuleType, kModuleTypeCount> catalogue{};
+        catalogue[ENGINE].weight = 10, catalogue[FUEL].weight = 5, catalogue[CREW].weight = 1;
+        catalogue[CARGO].weight = 10, catalogue[TURBODRIVE].weight = 12;
+        ship.totalWeight = Ship::WeightOf(types, catalogue);
+        ship.crewCount[static_cast<size_t>(k.job)] = 1;
+        ship.crewSkill[static_cast<size_t>(k.job)] = 7;
+        ship.fuel.SetCapacity(10);
+        ship.fuel.Add(10, 1);
+        EXPECT_EQ(ship.DepartureRefusal(), k.refusal) << k.modules;
+
+        bool flagged = false;
+        for (const auto& p : c.Problems())
+            flagged = flagged || (p.section == "ship1" && p.key == "crew" && p.error);
+        EXPECT_EQ(flagged, k.refusal != 0) << k.modules << "\n" << c.Report();
+        if (k.refusal != 0) {
+            EXPECT_TRUE(Has(c, true, "ship1", "crew", k.words)) << c.Report();
+            EXPECT_TRUE(Has(c, true, "", "crew", "no ship of the player can leave")) << c.Report();
+        }
     }
 }
 
