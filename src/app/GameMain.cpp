@@ -135,6 +135,11 @@ void GameMain() {
         ReleaseResources();
         PostQuit();
     });
+    // Every box (assertion reports, fatal ends, data problems) leaves full screen
+    // first; the renderer goes back to full screen at its next frame.
+    msgbox::SetBeforeDialog([] {
+        if (D3DEngine* renderer = Registry::Find<D3DEngine>()) renderer->RestoreDisplay();
+    });
     engine_log::SetErrorBoxHandler([](const std::string& t) { ShowErrorBox(t); });
     engine_log::SetDebugLogHandler([](const std::string& t) { LogLine(t); });
 

@@ -6,6 +6,11 @@
 namespace msgbox {
 namespace {
 bool g_dialogs = false;
+void (*g_beforeDialog)() = nullptr;
+
+void BeforeDialog() {
+    if (g_beforeDialog) g_beforeDialog();
+}
 
 Uint32 Flags(Kind kind) {
     switch (kind) {
@@ -18,11 +23,14 @@ Uint32 Flags(Kind kind) {
 }  // namespace
 
 void EnableDialogs(bool on) { g_dialogs = on; }
+void SetBeforeDialog(void (*hook)()) { g_beforeDialog = hook; }
 bool DialogsEnabled() { return g_dialogs; }
 
 void Show(const std::string& caption, const std::string& text, Kind kind) {
     std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
-    if (g_dialogs) SDL_ShowSimpleMessageBox(Flags(kind), caption.c_str(), text.c_str(), nullptr);
+    if (!g_dialogs) return;
+    BeforeDialog();
+    SDL_ShowSimpleMessageBox(Flags(kind), caption.c_str(), text.c_str(), nullptr);
 }
 
 int Choose(const std::string& caption, const std::string& text, const std::vector<std::string>& buttons) {
@@ -43,6 +51,7 @@ int Choose(const std::string& caption, const std::string& text, const std::vecto
     box.numbuttons = static_cast<int>(data.size());
     box.buttons = data.data();
     int pressed = 0;
+    BeforeDialog();
     if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) return 0;
     return pressed;
 }

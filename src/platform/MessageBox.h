@@ -9,6 +9,9 @@ namespace msgbox {
 enum class Kind { Information, Warning, Error };
 void EnableDialogs(bool on);
 bool DialogsEnabled();
+// Runs before every real dialog: a full-screen game gives the display back
+// first, or the box would open behind it.
+void SetBeforeDialog(void (*hook)());
 void Show(const std::string& caption, const std::string& text, Kind kind);
 // Buttons left to right; returns the index pressed. Without dialogs the first
 // (default) button is taken.
