@@ -8,6 +8,11 @@
 #include "shell/DebugLog.h"
 #include "ships/ShipFixture.h"
 #include "ships/ShipManager.h"
+#include "app/GameMain.h"
+#include "engine/InputManager.h"
+#include "engine/KeyCodes.h"
+#include "platform/Events.h"
+#include "shell/Game.h"
 
 class FleetTest : public ShipFixture {
 protected:
@@ -222,4 +227,37 @@ TEST_F(FleetTest, SaveRecordRoundTrip) {
         fleet.SaveAll(check);
         EXPECT_EQ(check.AsString(), saved) << d.what;
     }
+}
+
+// N selects the player's next ship and D docks the selected one when it waits in orbit,
+// as wired by the program's start-up.
+TEST_F(FleetTest, KeysNAndDReachTheFleet) {
+    GameMain();
+    LoadLevel("[shiptotal]\nnumships=3\n[ship1]\nowner=0\nname=One\ndocked=1\nmodules=1,3,4\n"
+              "[ship2]\nowner=3\nname=Rival\ndocked=2\nmodules=1,4\n[ship3]\nowner=0\nname=Two\ndocked=2\nmodules=1,4\n");
+    Registry::Get<Game>().screenMode = Game::kInGame;
+    InputManager& input = Registry::Get<InputManager>();
+    auto press = [&](int scancode) {
+        PlatformEvent e;
+        e.type = PlatformEvent::kKeyDown;
+        e.scancode = scancode;
+        input.Feed(e);
+        e.type = PlatformEvent::kKeyUp;
+        input.Feed(e);
+        input.ReadKeyboardEvents();
+    };
+    press(keycodes::ToScancode(keycodes::kN));
+    EXPECT_TRUE(Fleet().GetShip(0)->selected);
+    press(keycodes::ToScancode(keycodes::kN));
+    EXPECT_TRUE(Fleet().GetShip(2)->selected) << "the rival's ship is skipped";
+    EXPECT_FALSE(Fleet().GetShip(0)->selected);
+
+    Ship& two = *Fleet().GetShip(2);
+    two.orbiting = two.dockedAt;
+    two.dockedAt = nullptr;
+    two.SetState(Ship::kInOrbit);
+    Player().cash = 100000;
+    press(keycodes::ToScancode(keycodes::kD));
+    EXPECT_EQ(two.state, Ship::kDocked);
+    ReleaseResources();
 }
