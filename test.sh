@@ -8,6 +8,13 @@ build="$here/build/test"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCORVANTA_SANITIZE=ON -DCORVANTA_TESTS=ON -DCORVANTA_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(corvanta_jobs)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# Leaks inside system libraries (SDL, mesa, fontconfig...) are listed there, each with its reason.
+export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp"
 cd "$build"
 ctest --output-on-failure -j "$(corvanta_jobs)" --timeout 300
+# Then every test in one process in shuffled order: no test may lean on another.
+# Repeat a failing order with CORVANTA_TEST_SEED=<seed> ./test.sh
+seed="${CORVANTA_TEST_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
+echo "One shuffled process, seed $seed (repeat with CORVANTA_TEST_SEED=$seed)"
+"$build/tests/corvanta_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1

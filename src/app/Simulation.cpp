@@ -5,7 +5,10 @@
 
 #include "business/ScreenQueue.h"
 #include "engine/FormatThousands.h"
+#include "people/MarketBalance.h"
+#include "people/Person.h"
 #include "people/PersonManager.h"
+#include "platform/CRand.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Fnv.h"
@@ -15,9 +18,12 @@
 #include "shell/Game.h"
 #include "app/GameMain.h"
 #include "shell/Settings.h"
+#include "ships/Module.h"
+#include "ships/ModuleTable.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"
 #include "world/Destination.h"
+#include "world/Destinations.h"
 
 namespace {
 std::string Format(const char* fmt, double a) {
@@ -66,23 +72,101 @@ uint64_t Simulation::Checksum() const {
     const Game& game = Registry::Get<Game>();
     const GDate& date = Registry::Get<GDate>();
     Fnv h;
-    h.Add(static_cast<int64_t>(date.HourOfYear()));
+    auto n = [&h](int64_t v) { h.Add(v); };
+    auto idOf = [](const GameObject* o) { return static_cast<int64_t>(o ? o->id : -1); };
+    auto people = [&](const std::vector<Person*>& list) {
+        n(static_cast<int64_t>(list.size()));
+        for (const Person* p : list) n(p ? p->id : -1);
+    };
+    // Modules with the ids the counter handed out, so a stray extra module shows.
+    auto modules = [&](const GameObject& o) {
+        n(static_cast<int64_t>(o.modules.size()));
+        for (const auto& m : o.modules) {
+            n(m->id);
+            n(m->type);
+            n(m->value);
+            n(m->isCabin ? 1 : 0);
+            n(m->occupant ? m->occupant->id : -1);
+        }
+    };
+
+    n(date.HourOfYear());
+    n(static_cast<int64_t>(crand::State()));
     for (const Company& c : game.companies) {
         h.Add(c.cash);
         for (double v : c.ledger) h.Add(v);
+        n(c.popularity);
+        n(c.historyPos);
+        for (int32_t v : c.cashHistory) n(v);
+        people(c.employees);
     }
+    const MarketBalance& balance = Registry::Get<MarketBalance>();
+    for (float f : {balance.priceFactor, balance.wageFactor, balance.repairFactor}) h.Add(static_cast<double>(f));
+
+    // Every planet: its economy, atmosphere, activity, who waits there and the
+    // modules its market offers at their prices.
+    Destinations& planets = Registry::Get<Destinations>();
+    n(planets.Count());
+    for (int i = 0; i < planets.Count(); ++i) {
+        const Destination& d = planets.Get(i);
+        n(d.active);
+        h.Add(d.x);
+        h.Add(d.y);
+        for (int32_t v : {d.techlevel, d.lawlevel, d.starport, d.landingfee, d.activityLevel, d.produce_agro,
+                          d.produce_indust, d.produce_commerce})
+            n(v);
+        h.Add(d.passengerGoingRate);
+        h.Add(d.cargoGoingRate);
+        for (int32_t v : d.passengerQueue.entries) n(v);
+        for (int32_t v : d.cargoQueue.entries) n(v);
+        for (int32_t v : d.cycle.table) n(v);
+        n(d.cycle.index);
+        n(d.cycle.dayCounter);
+        const Atmosphere& a = d.atmosphere;
+        n(a.failing ? 1 : 0);
+        n(a.type);
+        n(a.failureStart);
+        n(a.failureDuration);
+        n(a.cooldown);
+        h.Add(static_cast<double>(a.integrity));
+        h.Add(static_cast<double>(d.moduleCostMultiplier));
+        people(d.passengers);
+        people(d.crew);
+        n(static_cast<int64_t>(d.cargo.size()));
+        modules(d);
+    }
+    const ModuleTable& market = Registry::Get<ModuleTable>();
+    n(market.lastShuffleHour);
+
     const ShipManager& fleet = Registry::Get<ShipManager>();
+    n(fleet.Count());
     for (int i = 0; i < fleet.Count(); ++i) {
         const Ship& s = *fleet.GetShip(i);
-        h.Add(static_cast<int64_t>(s.state));
+        n(s.state);
+        n(s.active);
+        n(s.owner ? s.owner->index : -1);
         h.Add(s.x);
         h.Add(s.y);
-        h.Add(static_cast<double>(s.fuel.Total()));
-        h.Add(static_cast<int64_t>(s.wear));
-        h.Add(static_cast<int64_t>(s.modules.size()));
-        h.Add(static_cast<int64_t>(s.target ? s.target->id : -1));
+        h.Add(static_cast<double>(s.fuel.capacity));
+        for (float g : s.fuel.grade) h.Add(static_cast<double>(g));
+        for (int32_t v : {s.wear, s.lowFuelWarned, s.totalWeight, s.shipFlags, s.crewTotal, s.passengerRate,
+                          s.cargoRate, s.cargoSpace, s.aiControlled, s.towFee, s.salePrice})
+            n(v);
+        for (double v : {s.range, s.fuelRate, s.baseSpeed, s.currentSpeed, s.effectiveSpeed}) h.Add(v);
+        for (const Destination* link : {s.target, s.towTarget, s.dockedAt, s.orbiting}) n(idOf(link));
+        for (int32_t v : s.config.counts) n(v);
+        for (int32_t v : s.crewCount) n(v);
+        for (int32_t v : s.crewSkill) n(v);
+        for (int32_t v : s.cargoBay.tons) n(v);
+        for (int32_t v : {s.cargoBay.freeGeneral, s.cargoBay.freeContraband, s.cargoBay.freePerishable,
+                          s.cargoBay.freeHazardous})
+            n(v);
+        people(s.crew);
+        people(s.passengers);
+        n(static_cast<int64_t>(s.cargo.size()));
+        modules(s);
     }
-    h.Add(static_cast<int64_t>(Registry::Get<PersonManager>().Digest()));
+    n(static_cast<int64_t>(Registry::Get<PersonManager>().Digest()));
     return h.Value();
 }
 

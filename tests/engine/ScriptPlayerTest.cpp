@@ -166,19 +166,29 @@ TEST(ScriptPlayerTest, RunPassPushesInOrderAndTakesScreenshotsFirst) {
         ++passes;
     }
     EXPECT_EQ(passes, 3);
-    // A long wait is one record, run pass by pass.
+    // The longest wait is one record, not one per pass.
     ASSERT_TRUE(s.Parse("s.txt", "wait 10000000\nquit\n", error));
-    EXPECT_EQ(s.Passes().size(), 2u);
+    ASSERT_EQ(s.Passes().size(), 2u);
+    EXPECT_EQ(s.Passes()[0].repeat, 10000000);
+    EXPECT_TRUE(s.Passes()[0].events.empty());
+    EXPECT_TRUE(s.Passes()[1].quit);
+    // A long wait runs pass by pass: exactly its passes with no input, then the quit.
+    ASSERT_TRUE(s.Parse("s.txt", "wait 100000\nquit\n", error));
     int pushed = 0;
     long count = 0;
-    auto counter = [&](const PlatformEvent&) { return ++pushed > 0; };
+    long quitPass = -1;
+    auto counter = [&](const PlatformEvent& e) {
+        if (e.type == PlatformEvent::kQuit) quitPass = count;
+        return ++pushed > 0;
+    };
     while (!s.Finished()) {
         std::string err;
         s.RunPass(shot, counter, err);
         ++count;
     }
-    EXPECT_EQ(count, 10000001);
+    EXPECT_EQ(count, 100001);
     EXPECT_EQ(pushed, 1);
+    EXPECT_EQ(quitPass, 100000);
     EXPECT_EQ(log, (std::vector<std::string>{"event " + std::to_string(PlatformEvent::kMouseMove), "shot one.png",
                                              "shot bad.png", "event " + std::to_string(PlatformEvent::kQuit)}));
 }

@@ -1,0 +1,74 @@
+// The world checksum of every shipped scenario after ten game days and after
+// 2000 game hours, pinned. Any change to how the world moves shows here.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Simulation.h"
+#include "shell/GameReset.h"
+#include "support/TestRoot.h"
+
+namespace {
+struct Golden {
+    const char* scenario;
+    uint64_t after240;
+    uint64_t after2000;
+};
+
+// A deliberate rule change updates this table in the same commit and says why
+// in the commit message.
+constexpr Golden kGolden[] = {
+    {"Courier", 0x59e6bd6098f4e397ull, 0x6ee0a6120cbf3f01ull},
+    {"Relief", 0x8c6bd17295cc8e02ull, 0x056fc4cdbd1bce60ull},
+    {"Blasting", 0x501ef9a40f93494dull, 0x29882ec36a0d4b79ull},
+    {"Tycoon", 0x596b9e63f5a166ccull, 0x9eb13d035b564a02ull},
+    {"Frontier", 0x18ec7a6d3928f1d5ull, 0xf38a66f024d0760full},
+};
+
+std::string Hex(uint64_t v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%016" PRIx64, v);
+    return buf;
+}
+
+std::string Mismatch(const std::string& scenario, long hours, uint64_t actual, uint64_t pinned) {
+    return scenario + " after " + std::to_string(hours) + " hours: checksum " + Hex(actual) + ", pinned " +
+           Hex(pinned) +
+           ". The simulation changed. If that is a deliberate rule change, update the pinned value in "
+           "tests/app/GoldenChecksumTest.cpp in the same commit and give the reason in the commit message; "
+           "otherwise find what changed the world.";
+}
+
+class GoldenChecksumTest : public TestRoot {
+protected:
+    void SetUp() override {
+        TestRoot::SetUp();
+        // The shipped data, copied so the run writes its logs below the test's own root.
+        std::filesystem::copy(std::filesystem::path(CORVANTA_SOURCE_DIR) / "data", root_ / "data",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(GoldenChecksumTest, EveryShippedScenarioRepeatsItsPinnedWorld) {
+    for (const Golden& g : kGolden) {
+        const std::string path = std::string("data/maps/") + g.scenario + ".scn";
+        SCOPED_TRACE(path);
+        ResetGameState();
+        clock.Set(0);
+        Simulation sim(clock);
+        std::string error;
+        ASSERT_TRUE(sim.Start(path, error)) << error;
+        // The 2000-hour value continues the same run, so each scenario runs once.
+        sim.RunHours(240);
+        const uint64_t early = sim.Checksum();
+        EXPECT_EQ(early, g.after240) << Mismatch(g.scenario, 240, early, g.after240);
+        sim.RunHours(2000 - 240);
+        const uint64_t late = sim.Checksum();
+        EXPECT_EQ(late, g.after2000) << Mismatch(g.scenario, 2000, late, g.after2000);
+    }
+}
+}  // namespace
