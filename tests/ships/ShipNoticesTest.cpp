@@ -224,6 +224,7 @@ TEST_F(ShipNoticesTest, TheSimulationAnswersByDefaultAndRepeats) {
                                        "[ship1]\nowner=0\nname=Moth\ndocked=1\nmodules=1,4,3\nbitmap=2\n");
     const auto run = [&](double& cash) {
         ResetGameState();
+        people_.clear();  // each run hires the same pilot, with the same id
         Registry::Get<Game>().LoadConfig();
         Registry::Get<Settings>().Load();
         Simulation sim(clock);
