@@ -2,6 +2,8 @@
 // virtual clock run until it is in orbit at the far planet.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/GDate.h"
 #include "app/GameMain.h"
 #include "app/Simulation.h"
@@ -99,6 +101,9 @@ TEST_F(ShipVoyageTest, SimulatedHoursCoverThePlayDistance) {
         const double simulated = ship->x - 100;
 
         // Play: frames of 10 ms, each moving the world once, until the same hour.
+        // The clock counts whole microseconds: starting on a whole millisecond
+        // keeps the frames from landing a hair short of the hour.
+        clock.Set(std::ceil(clock_source::NowMs()) + 1);
         Simulation level(clock);
         ship = depart(level, period);
         ASSERT_NE(ship, nullptr) << period;
