@@ -1,5 +1,7 @@
 #include "app/Simulation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -56,9 +58,12 @@ void Simulation::RunHours(long hours) {
     for (long h = 0; h < hours; ++h) {
         const int before = date.HourOfYear();
         // The last frame of an hour reaches the period; earlier ones move the world.
+        // Its extra hundredth of a millisecond outweighs the clock's microsecond
+        // rounding, so the hour is never missed.
         const double period = date.currentPeriod > 0 ? date.currentPeriod : 1;
-        for (int f = 0; f < kFramesPerHour && date.HourOfYear() == before; ++f) {
-            clock_.Advance(period / kFramesPerHour + (f == kFramesPerHour - 1 ? 0.001 : 0));
+        const int frames = FramesPerHour(period);
+        for (int f = 0; f < frames && date.HourOfYear() == before; ++f) {
+            clock_.Advance(period / frames + (f == frames - 1 ? 0.01 : 0));
             game.UpdateFrameTimer();
             AdvanceWorld();
             // No screen: every question gets its default answer after each pass.
@@ -66,6 +71,15 @@ void Simulation::RunHours(long hours) {
         }
         ++hoursRun_;
     }
+}
+
+int Simulation::FramesPerHour(double periodMs) {
+    // Every frame's factor (frame time / 12 ms) must stay inside its clamp of
+    // 0.1 .. 10, that is frames of 1.2 .. 120 ms (with room for the last
+    // frame's extra hundredth), or ships cover less ground than in play.
+    if (!(periodMs >= 12.0)) return std::max(1, static_cast<int>(periodMs / 1.2));
+    const double longest = 119.99;
+    return std::max(kFramesPerHour, static_cast<int>(std::ceil(periodMs / longest)));
 }
 
 uint64_t Simulation::Checksum() const {

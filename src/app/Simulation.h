@@ -19,7 +19,11 @@ public:
     std::string Summary() const;
     uint64_t Checksum() const;
 
+    // The fewest frames of an hour; longer hours get more, so that no frame
+    // is longer than the frame factor's clamp allows.
     static constexpr int kFramesPerHour = 10;
+    // Frames for one game hour of that many milliseconds.
+    static int FramesPerHour(double periodMs);
 
 private:
     VirtualClock& clock_;

@@ -136,7 +136,19 @@ bool Company::Load(BinaryReader& in, const std::function<Person*(int)>& findPers
         return false;
     std::vector<int32_t> ids;
     for (int32_t i = 0; i < count; ++i) ids.push_back(in.I32());
-    if (!in.Ok()) return false;
+    if (!in.Ok() || !std::isfinite(read.cash)) return false;
+    for (double v : read.ledger)
+        if (!std::isfinite(v)) return false;
+    // Every employee must be found before the company changes.
+    std::vector<Person*> staff;
+    for (int32_t personId : ids) {
+        Person* p = findPerson ? findPerson(personId) : nullptr;
+        if (!p) {
+            LogLine("loading Company: no person " + std::to_string(personId));
+            return false;
+        }
+        staff.push_back(p);
+    }
 
     for (Person* p : employees)
         if (p->employer == this) p->employer = nullptr;
@@ -147,9 +159,9 @@ bool Company::Load(BinaryReader& in, const std::function<Person*(int)>& findPers
     cash = read.cash;
     cashHistory = read.cashHistory;
     employees.clear();
-    for (int32_t personId : ids) {
-        Person* p = findPerson ? findPerson(personId) : nullptr;
-        if (!GASSERT(p != nullptr)) continue;
+    for (Person* p : staff) {
+        // A person on another company's staff list leaves it, so no one is paid twice.
+        if (p->employer && p->employer != this) p->employer->RemoveEmployee(p);
         AddEmployee(p);
     }
     return true;

@@ -466,17 +466,29 @@ void Person::SaveItem(BinaryWriter& out) const {
     out.I32(module ? module->id : -1);
 }
 
+bool Person::CheckItem(BinaryReader& in) {
+    Image m{};
+    m.Read(in);
+    const int32_t employerIndex = in.I32();
+    float values[9];
+    for (float& v : values) v = in.F32();
+    in.I32();  // module id: an unknown one only leaves the person without a module
+    if (!in.Ok() || !m.Valid() || employerIndex < -1 || employerIndex > 3) return false;
+    for (float v : values)
+        if (!std::isfinite(v) || v < 0.0f) return false;
+    return true;
+}
+
 bool Person::LoadItem(BinaryReader& in, int32_t& moduleId) {
-    // Check the tail first on a copy, so a damaged record changes nothing.
+    // The whole record is checked on a copy first, so a damaged one changes nothing.
+    BinaryReader check = in;
+    if (!CheckItem(check)) return false;
     BinaryReader probe = in;
     probe.Skip(kRecordSize);
     const int32_t employerIndex = probe.I32();
     float values[9];
     for (float& v : values) v = probe.F32();
     const int32_t savedModule = probe.I32();
-    if (!probe.Ok() || employerIndex < -1 || employerIndex > 3) return false;
-    for (float v : values)
-        if (!std::isfinite(v) || v < 0.0f) return false;
 
     if (!ReadRecord(in)) return false;
     in.Skip(4 + 9 * 4 + 4);

@@ -103,6 +103,8 @@ public:
     // person entered in its staff list; location and module are cleared and the
     // saved module id is handed back for the holder to link.
     bool LoadItem(BinaryReader& in, int32_t& moduleId);
+    // Reads past one saved person record, checking it as LoadItem would; changes nothing.
+    static bool CheckItem(BinaryReader& in);
 
     int32_t reserved = 0;
     int32_t portrait = 0;

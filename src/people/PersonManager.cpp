@@ -370,7 +370,19 @@ Person* PersonManager::LoadPerson(BinaryReader& in, int32_t& moduleId) {
     return nullptr;
 }
 
+bool PersonManager::CheckList(BinaryReader& in) {
+    const int32_t count = in.I32();
+    if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / Person::kSaveSize) return false;
+    for (int32_t i = 0; i < count; ++i)
+        if (!Person::CheckItem(in)) return false;
+    return true;
+}
+
 bool PersonManager::LoadList(BinaryReader& in, GameObject& holder, bool crew) {
+    // The whole list is checked first: a damaged record creates nobody (and
+    // draws no random numbers for new persons).
+    BinaryReader probe = in;
+    if (!CheckList(probe)) return false;
     const int32_t count = in.I32();
     if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / Person::kSaveSize) return false;
     std::vector<std::pair<Person*, int32_t>> loaded;

@@ -86,6 +86,8 @@ public:
     // list, linking each person to its saved module. Nobody is refused or
     // given a new bunk. False for a damaged list (the holder is left as it was).
     bool LoadList(BinaryReader& in, GameObject& holder, bool crew);
+    // Reads past a list written by SaveList, checking every record; changes nothing.
+    static bool CheckList(BinaryReader& in);
 
     Census TakeCensus() const;
     // A digest of every person's state, for repeatability checks.

@@ -30,6 +30,11 @@ void Game::LoadConfig() {
     minimumSkill[3] = ReadConfigInt("MINIMUM_STEWARD_SKILL", 0);
     minimumSkill[2] = ReadConfigInt("MINIMUM_CARGOHAND_SKILL", 0);
     baseFuelConsumption = ReadConfigInt("BASE_FUEL_CONSUMPTION", 0);
+    // Negative consumption would fill a travelling ship's tank.
+    if (baseFuelConsumption < 0) {
+        LogLine("BASE_FUEL_CONSUMPTION " + std::to_string(baseFuelConsumption) + " is negative, using 0");
+        baseFuelConsumption = 0;
+    }
     safeMaintenanceLevel = ReadConfigInt("SAFE_MAINTENENCE_LEVEL", 0);
     Registry::Get<GDate>().ReadSpeeds();
     towSpeed = ReadConfigInt("TOW_SPEED", 0);

@@ -1,6 +1,10 @@
 #include "shell/Settings.h"
 
+#include <cmath>
+#include <string>
+
 #include "platform/Profile.h"
+#include "shell/DebugLog.h"
 #include "shell/IniKeys.h"
 
 namespace {
@@ -19,6 +23,11 @@ void Settings::Load() { SetDifficulty(difficulty_); }
 void Settings::ReadGlobals() {
     FuelCost = Global("FuelCost");
     FuelTankCapacity = Global("FuelTankCapacity");
+    // A tank cannot hold less than nothing.
+    if (!(FuelTankCapacity >= 0) || !std::isfinite(FuelTankCapacity)) {
+        LogLine("FuelTankCapacity " + std::to_string(FuelTankCapacity) + " out of range, using 0");
+        FuelTankCapacity = 0;
+    }
     TowCostPerLightyear = Global("TowCostPerLightyear");
     AveragePassengerPrice = Global("AveragePassengerPrice");
     AverageCargoPrice = Global("AverageCargoPrice");

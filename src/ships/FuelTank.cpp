@@ -8,12 +8,17 @@
 
 void FuelTank::Add(float tons, int g) {
     if (!GASSERT(g >= 0 && g < 3)) return;
-    grade[static_cast<size_t>(g)] += tons;
-    const float excess = Total() - capacity;
-    if (excess > 0) grade[static_cast<size_t>(g)] -= excess;
+    // Nothing is taken out through Add, and nothing goes in beyond the capacity.
+    if (!(tons > 0)) return;
+    float& to = grade[static_cast<size_t>(g)];
+    to += tons;
+    const float excess = Total() - std::max(capacity, 0.0f);
+    if (excess > 0) to = std::max(to - excess, 0.0f);
 }
 
 void FuelTank::Burn(float tons) {
+    // A negative burn would refuel the ship.
+    if (!(tons > 0)) return;
     for (float& g : grade) {
         const float take = std::min(g, tons);
         g -= take;
@@ -23,7 +28,7 @@ void FuelTank::Burn(float tons) {
 }
 
 void FuelTank::SetCapacity(float c) {
-    if (!GASSERT(c >= 0)) return;
+    if (!(c >= 0) || !std::isfinite(c)) c = 0;
     capacity = c;
     const float excess = Total() - capacity;
     if (excess > 0) Burn(excess);

@@ -8,9 +8,12 @@ class BinaryReader;
 class FuelTank {
 public:
     float Total() const { return grade[0] + grade[1] + grade[2]; }
+    // Never beyond the capacity; a negative amount does nothing.
     void Add(float tons, int g);
     // Cheap fuel goes first, then standard, then premium; no grade goes below 0.
+    // A negative amount does nothing.
     void Burn(float tons);
+    // A negative capacity counts as 0.
     void SetCapacity(float c);
     // 0..2: premium counts double, standard once; an empty tank reads 1.0.
     float Quality() const;

@@ -152,15 +152,6 @@ void GameObject::Save(BinaryWriter& out) const {
     PersonManager::SaveList(out, passengers);
 }
 
-namespace {
-// Skips a person list, checking only that it fits in what remains.
-bool SkipPersonList(BinaryReader& in) {
-    const int32_t count = in.I32();
-    if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / Person::kSaveSize) return false;
-    return in.Skip(static_cast<size_t>(count) * Person::kSaveSize);
-}
-}  // namespace
-
 bool GameObject::Load(BinaryReader& in) {
     std::string savedName = in.FixedText(kNameCapacity);
     const double sx = in.F64();
@@ -168,21 +159,22 @@ bool GameObject::Load(BinaryReader& in) {
     const int32_t count = in.I32();
     // Each module record is 13 bytes: a count beyond the rest of the file is damage.
     if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / 13) return false;
-    std::vector<std::unique_ptr<Module>> loaded;
-    for (int32_t i = 0; i < count; ++i) {
-        auto m = std::make_unique<Module>();
-        if (!m->Load(in)) return false;
-        loaded.push_back(std::move(m));
-    }
-    if (probing) {
-        if (!SkipPersonList(in) || !SkipPersonList(in)) return false;
-    }
+    std::vector<Module::Record> records(static_cast<size_t>(count));
+    for (auto& r : records)
+        if (!Module::ReadRecord(in, r)) return false;
+    // Both people lists are checked in full before anything here changes.
+    BinaryReader lists = in;
+    if (!PersonManager::CheckList(lists) || !PersonManager::CheckList(lists)) return false;
     SetName(savedName);
     x = sx;
     y = sy;
+    // A scratch object only checks: it takes no modules (which would reserve ids) and no people.
+    if (probing) {
+        in = lists;
+        return true;
+    }
     modules.clear();
-    for (auto& m : loaded) InsertModule(std::move(m));
-    if (probing) return true;
+    for (const auto& r : records) InsertModule(std::make_unique<Module>(r));
     PersonManager& people = Registry::Get<PersonManager>();
     crew.clear();
     passengers.clear();

@@ -24,20 +24,30 @@ void Module::Save(BinaryWriter& out) const {
     out.I32(id);
 }
 
+Module::Module(const Record& r) : type(r.type), id(r.id), value(r.value), isCabin(r.isCabin) { ReserveId(r.id); }
+
+bool Module::ReadRecord(BinaryReader& in, Record& out) {
+    Record r;
+    r.type = in.I32();
+    r.value = in.I32();
+    r.isCabin = in.U8() != 0;
+    r.id = in.I32();
+    if (!in.Ok() || r.type < 0 || r.type >= kModuleTypeCount) return false;
+    out = r;
+    return true;
+}
+
 bool Module::Load(BinaryReader& in) {
-    const int32_t t = in.I32();
-    const int32_t v = in.I32();
-    const uint8_t cabin = in.U8();
-    const int32_t savedId = in.I32();
+    Record r;
     occupant = nullptr;
-    if (!in.Ok() || !GASSERT(t >= 0 && t < kModuleTypeCount)) {
+    if (!ReadRecord(in, r)) {
         type = kNoModuleType;
         return false;
     }
-    type = t;
-    value = v;
-    isCabin = cabin != 0;
-    id = savedId;
-    ReserveId(savedId);
+    type = r.type;
+    value = r.value;
+    isCabin = r.isCabin;
+    id = r.id;
+    ReserveId(r.id);
     return true;
 }

@@ -18,6 +18,18 @@ public:
     // False (the module left without a type) when the record is short or the type is unknown.
     bool Load(BinaryReader& in);
 
+    // One saved module record, decoded without touching the id counter.
+    struct Record {
+        int32_t type = kNoModuleType;
+        int32_t value = 0;
+        bool isCabin = false;
+        int32_t id = 0;
+    };
+    // False when the record is short or the type is unknown.
+    static bool ReadRecord(BinaryReader& in, Record& out);
+    // A module restored from its record; its id is reserved, no new one is taken.
+    explicit Module(const Record& record);
+
     int type = kNoModuleType;
     int id = 0;
     Person* occupant = nullptr;

@@ -1,6 +1,9 @@
 #include "ships/ModuleTable.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "business/ScreenQueue.h"
@@ -78,8 +81,19 @@ int ModuleTable::RandomType() const {
 }
 
 int ModuleTable::PriceAt(const Module& module, double costMultiplier) const {
-    const int p = static_cast<int>(Type(module.type).price * costMultiplier);
-    return p / 5 * 5;
+    const int64_t price = Type(module.type).price;
+    // Multipliers are written with a few decimals but reach us through a float
+    // (0.9 arrives as 0.89999998), which truncation would turn into a whole
+    // price step too little. They are taken to the nearest ten-thousandth and
+    // the price is worked out in whole numbers, so 300 at 0.9 is exactly 270.
+    const double scaled = std::round(costMultiplier * 10000.0);
+    int64_t p = 0;
+    if (std::fabs(scaled) < 1e9)
+        p = price * static_cast<int64_t>(scaled) / 10000;
+    else if (std::isfinite(scaled))
+        p = static_cast<int64_t>(std::clamp(static_cast<double>(price) * costMultiplier, -1e15, 1e15));
+    p = std::clamp<int64_t>(p, std::numeric_limits<int32_t>::min() + 5, std::numeric_limits<int32_t>::max());
+    return static_cast<int>(p / 5 * 5);
 }
 
 double ModuleTable::FareFactor(const Module* module) {

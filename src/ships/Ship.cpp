@@ -224,6 +224,13 @@ void Ship::Save(BinaryWriter& out) const {
 }
 
 bool Ship::Load(BinaryReader& in) {
+    // The whole record is checked on a scratch ship first, so a damaged one changes nothing.
+    if (!probing) {
+        BinaryReader probe = in;
+        Ship scratch;
+        scratch.probing = true;
+        if (!scratch.Load(probe)) return false;
+    }
     if (!GameObject::Load(in)) return false;
     FuelTank tank;
     if (!tank.Load(in)) return false;
@@ -264,15 +271,36 @@ bool Ship::Load(BinaryReader& in) {
     if (!bay.Load(in)) return false;
     cargoBay = bay;
 
+    if (probing) return true;
+
+    // Crew of the player's ship work for the player: a mismatch is mended on
+    // both sides, so staff list, employer and wages agree.
     if (owner && IsPlayers()) {
         for (Person* p : crew) {
-            if (p->employer != owner) {
-                LogLine("load error");
-                p->employer = owner;
-            }
+            if (p->employer == owner) continue;
+            LogLine("load error");
+            if (p->employer) p->employer->RemoveEmployee(p);
+            owner->AddEmployee(p);
         }
     }
+    ReseatBunkless();
+    // Counts from before the load must not let a ship without its pilot depart.
+    RecountCrew();
+    UpdateWeight();
+    UpdateSpeed();
     return true;
+}
+
+void Ship::ReseatBunkless() {
+    for (Person* p : crew) {
+        if (!p->isHuman || (p->module && p->module->occupant == p)) continue;
+        Module* bunk = FreeBunk();
+        if (!bunk) {
+            LogLine("crew member " + p->name + " of " + name + " has no bunk");
+            continue;
+        }
+        p->OccupyModule(bunk);
+    }
 }
 
 // ---------------------------------------------------------------- recomputations
@@ -743,13 +771,17 @@ void Ship::AddCrew(Person* person) {
     if (!GASSERT(person != nullptr)) return;
     config.Recount(*this);
     if (person->isHuman) {
-        Module* bunk = FreeBunk();
+        // A bunk the person already holds here is kept; one held elsewhere is
+        // given up when the new one is taken.
+        const bool ownBunk = person->module && person->module->occupant == person &&
+                             std::any_of(modules.begin(), modules.end(),
+                                         [&](const auto& m) { return m.get() == person->module; });
+        Module* bunk = ownBunk ? person->module : FreeBunk();
         if (!bunk) {
             if (IsPlayers()) CrewSays(9);
             return;
         }
-        person->module = bunk;
-        bunk->occupant = person;
+        person->OccupyModule(bunk);
     }
     GameObject* previous = person->location;
     if (previous && previous != this) previous->RemoveCrew(person);

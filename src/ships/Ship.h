@@ -51,8 +51,8 @@ public:
     // Section "ship<index + 1>" of the scenario; the level's planets must be loaded.
     void LoadFromScenario(const ScenarioFile& file, int index);
     void Save(BinaryWriter& out) const;
-    // False for a damaged record; the ship may then be partly overwritten, so
-    // callers check a copy of the reader first.
+    // False (and the ship unchanged) for a damaged record. Afterwards the crew,
+    // bunks and speed are recounted from what was loaded.
     bool Load(BinaryReader& in);
     static bool IsValidState(int s);
     void SetState(int s);
@@ -179,6 +179,8 @@ public:
 
 private:
     void RunDry();
+    // Human crew whose saved bunk was not found take a free one, if any.
+    void ReseatBunkless();
     void Advance(double move, double bearing);
     double TowSpeed() const;
     void Refuel();

@@ -122,7 +122,12 @@ bool ShipManager::LoadAll(BinaryReader& in) {
             return false;
         }
     }
-    for (auto& ship : ships_)
-        if (!ship->Load(in)) return false;  // cannot happen after the check above
+    for (int i = 0; i < Count(); ++i) {
+        // Cannot fail after the check above; a failure is still reported, not hidden.
+        if (!ships_[static_cast<size_t>(i)]->Load(in)) {
+            LogLine("LoadShips: the record of ship " + std::to_string(i) + " is damaged");
+            return false;
+        }
+    }
     return true;
 }

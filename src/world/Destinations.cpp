@@ -84,6 +84,12 @@ bool Destinations::Load(BinaryReader& in) {
     scratch.probing = true;
     for (int i = 0; i < kMax; ++i)
         if (!scratch.Load(probe)) return false;
-    for (auto& p : planets_) p.Load(in);
+    for (int i = 0; i < kMax; ++i) {
+        // Cannot fail after the check above; a failure is still reported, not hidden.
+        if (!planets_[static_cast<size_t>(i)].Load(in)) {
+            LogLine("LoadDestinations: the record of planet " + std::to_string(i) + " is damaged");
+            return false;
+        }
+    }
     return true;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "platform/BinaryIO.h"
 #include "platform/CRand.h"
 #include "platform/Registry.h"
@@ -42,6 +45,32 @@ TEST_F(ModulesTest, TableReadingAndPrices) {
     EXPECT_DOUBLE_EQ(ModuleTable::FareFactor(&e), 1.0);
     EXPECT_TRUE(c2.isCabin);
     EXPECT_FALSE(e.isCabin);
+}
+
+TEST_F(ModulesTest, PricesAtWrittenMultipliersComeOutExact) {
+    WriteFile("data/modules.muf",
+              "[CARGO]\nfreq=1\nprice=300\n[ENGINE]\nfreq=1\nprice=4000\n[CABIN1]\nfreq=1\nprice=1234\n"
+              "[FUEL]\nfreq=1\nprice=750\n");
+    ModuleTable& table = Registry::Get<ModuleTable>();
+    table.Load();
+    // Multipliers arrive from the scenario as floats, as a planet holds them.
+    struct Row {
+        int type;
+        float multiplier;
+        int price;
+    } rows[] = {
+        {CARGO, 0.9f, 270},   {CARGO, 0.95f, 285},  {CARGO, 1.05f, 315},  {CARGO, 1.3f, 390},
+        {CARGO, 1.4f, 420},   {CARGO, 0.7f, 210},   {CARGO, 1.1f, 330},   {ENGINE, 0.9f, 3600},
+        {ENGINE, 1.05f, 4200}, {ENGINE, 1.49f, 5960}, {FUEL, 1.3f, 975},   {FUEL, 0.95f, 710},
+        {CABIN1, 1.5f, 1850}, {CABIN1, 1.0f, 1230}, {CABIN1, 0.0f, 0},    {CABIN1, 1.23f, 1515},
+    };
+    for (const auto& r : rows) {
+        Module m(r.type);
+        EXPECT_EQ(table.PriceAt(m, r.multiplier), r.price) << table.Type(r.type).price << " x " << r.multiplier;
+    }
+    Module m(CARGO);
+    EXPECT_EQ(table.PriceAt(m, std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(table.PriceAt(m, 1e30), std::numeric_limits<int32_t>::max() / 5 * 5);
 }
 
 TEST_F(ModulesTest, NoFrequenciesAtAllStillDraws) {
@@ -117,6 +146,30 @@ TEST(FuelTankTest, Table) {
         EXPECT_FLOAT_EQ(t.grade[0], r.e0) << r.what;
         EXPECT_FLOAT_EQ(t.grade[1], r.e1) << r.what;
         EXPECT_FLOAT_EQ(t.grade[2], r.e2) << r.what;
+    }
+    // Negative amounts and capacities never make fuel or take it past the capacity.
+    struct Odd {
+        const char* what;
+        int op;  // 0 add(-20, standard), 1 burn(-70), 2 capacity(-50), 3 add(500, cheap)
+        float e0, e1, e2;
+    } odd[] = {
+        {"negative add does nothing", 0, 60, 30, 0},
+        {"negative burn does nothing", 1, 60, 30, 0},
+        {"negative capacity empties the tank", 2, 0, 0, 0},
+        {"a big add fills to the capacity only", 3, 70, 30, 0},
+    };
+    for (const auto& r : odd) {
+        FuelTank t;
+        t.capacity = 100;
+        t.grade = {60, 30, 0};
+        if (r.op == 0) t.Add(-20, 1);
+        if (r.op == 1) t.Burn(-70);
+        if (r.op == 2) t.SetCapacity(-50);
+        if (r.op == 3) t.Add(500, 0);
+        EXPECT_FLOAT_EQ(t.grade[0], r.e0) << r.what;
+        EXPECT_FLOAT_EQ(t.grade[1], r.e1) << r.what;
+        EXPECT_FLOAT_EQ(t.grade[2], r.e2) << r.what;
+        EXPECT_GE(t.capacity, 0.0f) << r.what;
     }
     FuelTank t;
     EXPECT_FALSE(t.IsLow());            // capacity 0

@@ -485,6 +485,44 @@ TEST_F(ShipRulesTest, CrewBunksAndDismissal) {
     EXPECT_EQ(second->module, bunk);
 }
 
+TEST_F(ShipRulesTest, HiringGivesUpTheBunkHeldBefore) {
+    auto from = MakeShip({ENGINE, CREW});
+    auto to = MakeShip({ENGINE, CREW, CREW});
+    Person* pilot = MakePerson(PILOT, 7);
+    from->AddCrew(pilot);
+    Module* oldBunk = pilot->module;
+    ASSERT_NE(oldBunk, nullptr);
+    to->AddCrew(pilot);
+    ASSERT_NE(pilot->module, nullptr);
+    EXPECT_NE(pilot->module, oldBunk);
+    EXPECT_EQ(pilot->module->occupant, pilot);
+    EXPECT_EQ(oldBunk->occupant, nullptr) << "the bunk left behind is free";
+    EXPECT_NE(from->FreeBunk(), nullptr);
+
+    // Taken on again by the same ship: the bunk held there is kept, no second one taken.
+    Module* held = pilot->module;
+    to->AddCrew(pilot);
+    EXPECT_EQ(pilot->module, held);
+    EXPECT_EQ(to->crew.size(), 1u);
+    EXPECT_NE(to->FreeBunk(), nullptr) << "one bunk of two still free";
+}
+
+TEST_F(ShipRulesTest, NegativeFuelSettingsAreClampedWhereRead) {
+    WriteFile("data/config.muf", "[config]\nBASE_FUEL_CONSUMPTION=-5\n[globals]\nFuelTankCapacity=-40\n");
+    Registry::Get<Game>().LoadConfig();
+    Registry::Get<Settings>().Load();
+    EXPECT_EQ(Registry::Get<Game>().baseFuelConsumption, 0);
+    EXPECT_EQ(Registry::Get<Settings>().FuelTankCapacity, 0.0f);
+
+    // A travelling ship given a negative rate anyway gains no fuel.
+    auto ship = MakeShip({ENGINE, FUEL});
+    ship->fuel.capacity = 40;
+    ship->fuel.grade = {10, 0, 0};
+    ship->fuel.Burn(-3.0f);
+    ship->fuel.Add(-3.0f, 1);
+    EXPECT_FLOAT_EQ(ship->fuel.Total(), 10.0f);
+}
+
 TEST_F(ShipRulesTest, Queries) {
     auto ship = MakeShip({CABIN1, CABIN2, CREW, CARGO, CARGO, PERISH});
     EXPECT_EQ(ship->FreeCabin()->type, CABIN1);  // "Cabin A" sorts first

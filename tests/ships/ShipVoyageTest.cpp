@@ -2,8 +2,12 @@
 // virtual clock run until it is in orbit at the far planet.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "shell/GDate.h"
+#include "app/GameMain.h"
 #include "app/Simulation.h"
+#include "business/ScreenQueue.h"
 #include "ships/ShipFixture.h"
 #include "ships/ShipManager.h"
 
@@ -69,4 +73,49 @@ TEST_F(ShipVoyageTest, ShipFliesBurnsFuelAndEntersOrbit) {
     const std::string summary = sim.Summary();
     EXPECT_NE(summary.find("ship 0 \"Voyager\" owner 0 in orbit"), std::string::npos) << summary;
     EXPECT_NE(summary.find("ship 1 \"Rival\" owner 1 docked"), std::string::npos) << summary;
+}
+
+TEST_F(ShipVoyageTest, SimulatedHoursCoverThePlayDistance) {
+    WriteFile("data/maps/pace.scn", "[header]\nactivedestinations=2\n" + Planet(1, 100, 100) + Planet(2, 2100, 100) +
+                                        "[shiptotal]\nnumships=1\n"
+                                        "[ship1]\nowner=0\nname=Pacer\ndocked=1\nmodules=1,4,3,3,3\nbitmap=2\n");
+    // A fresh level with hours of `period` ms and the ship under way to the far planet.
+    auto depart = [&](Simulation& sim, int period) -> Ship* {
+        std::string error;
+        if (!sim.Start("data/maps/pace.scn", error)) return nullptr;
+        Registry::Get<GDate>().currentPeriod = period;
+        Registry::Get<GDate>().SetDate(0, 0, 0);
+        Registry::Get<Game>().UpdateFrameTimer();
+        Ship& ship = *Registry::Get<ShipManager>().GetShip(0);
+        ship.AddCrew(MakePerson(PILOT, 8, true));
+        ship.HourlyUpdate();
+        if (!ship.PlotCourse(2100, 100)) return nullptr;
+        return &ship;
+    };
+    constexpr int kHours = 3;
+    for (int period : {500, 1200, 2000, 5000}) {
+        Simulation sim(clock);
+        Ship* ship = depart(sim, period);
+        ASSERT_NE(ship, nullptr) << period;
+        sim.RunHours(kHours);
+        const double simulated = ship->x - 100;
+
+        // Play: frames of 10 ms, each moving the world once, until the same hour.
+        // The clock counts whole microseconds: starting on a whole millisecond
+        // keeps the frames from landing a hair short of the hour.
+        clock.Set(std::ceil(clock_source::NowMs()) + 1);
+        Simulation level(clock);
+        ship = depart(level, period);
+        ASSERT_NE(ship, nullptr) << period;
+        GDate& date = Registry::Get<GDate>();
+        for (int frame = 0; date.HourOfYear() < kHours && frame < 1000000; ++frame) {
+            clock.Advance(10);
+            Registry::Get<Game>().UpdateFrameTimer();
+            AdvanceWorld();
+            Registry::Get<ScreenQueue>().AnswerByDefault();
+        }
+        const double played = ship->x - 100;
+        ASSERT_GT(played, 0.0) << period;
+        EXPECT_NEAR(simulated, played, played * 1e-4) << "hours of " << period << " ms";
+    }
 }
