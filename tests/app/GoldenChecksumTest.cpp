@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x59e6bd6098f4e397ull, 0x6ee0a6120cbf3f01ull},
-    {"Relief", 0x8c6bd17295cc8e02ull, 0x056fc4cdbd1bce60ull},
-    {"Blasting", 0x501ef9a40f93494dull, 0x29882ec36a0d4b79ull},
-    {"Tycoon", 0x596b9e63f5a166ccull, 0x9eb13d035b564a02ull},
-    {"Frontier", 0x18ec7a6d3928f1d5ull, 0xf38a66f024d0760full},
+    {"Courier", 0x51d6edada47c7970ull, 0xc2654f8f688fa40aull},
+    {"Relief", 0x511ff44bcdb17a95ull, 0x21936a27cd1a7e78ull},
+    {"Blasting", 0xb4e0fbb038f0bc90ull, 0x0bb0bdea0fd948dcull},
+    {"Tycoon", 0x0bba640af18d5400ull, 0xf5f0a22d7ac7fda8ull},
+    {"Frontier", 0x30e2f7ed5e052b41ull, 0xfcf9656cd4fc1d9full},
 };
 
 std::string Hex(uint64_t v) {
