@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -21,6 +23,7 @@
 #include "shell/DebugLog.h"
 #include "shell/Game.h"
 #include "app/GameMain.h"
+#include "gui/SampleListWindow.h"
 #include "shell/PlaytestManager.h"
 #include "app/Simulation.h"
 #include "world/DataChecker.h"
@@ -132,6 +135,18 @@ int Application::Run() {
     if (options_.simulateHours >= 0) return RunSimulation();
 
     ScriptPlayer script;
+    // The one test aid: a sample list window for checks of the window framework.
+    script.onCommand = [](const std::string& command) {
+        int entries = 0, x = -1, y = -1;
+        if (std::sscanf(command.c_str(), "sample-window %d %d %d", &entries, &x, &y) < 1) return;
+        if (Registry::Get<Game>().screenMode != Game::kInGame) return;
+        SampleListWindow& window = SampleListWindow::Open(std::min(entries, SampleListWindow::kMaxEntries));
+        if (x >= 0 && y >= 0) {
+            window.x = static_cast<float>(x);
+            window.y = static_cast<float>(y);
+            window.Layout();
+        }
+    };
     if (!options_.script.empty()) {
         std::string error;
         if (!script.Load(options_.script, error)) {
@@ -171,6 +186,15 @@ int Application::Run() {
     GameMain();
     app.running = !app.shuttingDown;
     app.active = true;
+    // A scenario named without --simulate starts at once (until the menu can start one).
+    if (app.running && !options_.scenario.empty()) {
+        if (fs_util::FileExists(options_.scenario)) {
+            Registry::Get<Game>().scenarioPath = options_.scenario;
+            StartNewGame();
+        } else {
+            std::fprintf(stderr, "corvanta: scenario not found: %s\n", options_.scenario.c_str());
+        }
+    }
     if (script.Loaded()) {
         const Game& game = Registry::Get<Game>();
         std::string error;

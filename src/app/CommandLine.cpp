@@ -34,7 +34,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE  write the last frame as PNG at exit\n"
            "  --script FILE      play a script of input actions (see README)\n"
            "  --simulate HOURS   run the world headless for HOURS game hours and print a summary\n"
-           "  --scenario PATH    the scenario for --simulate\n"
+           "  --scenario PATH    the scenario for --simulate, or to start at once\n"
            "  --check-data       check every shipped data file and scenario, then exit\n"
            "  --version          print the build and exit\n"
            "  --help             print this text and exit\n";

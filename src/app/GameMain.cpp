@@ -10,6 +10,8 @@
 #include "engine/SoundManager.h"
 #include "engine/TextEngine.h"
 #include "gui/ScreenInbox.h"
+#include "gui/WindowManager.h"
+#include "gui/WindowSkin.h"
 #include "people/MarketBalance.h"
 #include "people/PersonManager.h"
 #include "platform/CRand.h"
@@ -53,6 +55,24 @@ void LoadFonts() {
     text.SelectFont("font");
 }
 
+// Presses, releases, the wheel and Return reach the windows of the map screen.
+void ConnectWindows(InputManager& input) {
+    InputHooks& h = input.hooks;
+    h.mapLeftPress = [&input] {
+        WindowManager& windows = Registry::Get<WindowManager>();
+        windows.ReadPointer();
+        windows.ClickAt(windows.pointer.x, windows.pointer.y, input.DoubleClick());
+    };
+    h.endDragAt = [](int x, int y) { return Registry::Get<WindowManager>().EndDragAt(x, y); };
+    h.scrollGui = [](int step) {
+        WindowManager& windows = Registry::Get<WindowManager>();
+        windows.ReadPointer();
+        windows.Wheel(step);
+    };
+    h.triggerDefault = [] { Registry::Get<WindowManager>().TriggerDefault(); };
+    h.closeMapWindows = [] { Registry::Get<WindowManager>().CloseMapWindows(); };
+}
+
 // What the keys and the mouse act on. Subsystems that do not exist yet leave
 // their hooks empty (the input manager then does nothing for them).
 void ConnectInput(InputManager& input) {
@@ -81,6 +101,7 @@ void ConnectInput(InputManager& input) {
         if (Registry::Get<Game>().screenMode == Game::kInGame) Registry::Get<ShipManager>().DockSelectedShip();
     };
     h.toggleWindowed = [] { ToggleWindowed(); };
+    ConnectWindows(input);
 }
 
 // Keys go to the text- or number-entry reader of an open dialog, else to the
@@ -163,6 +184,7 @@ void GameMain() {
     Registry::Get<LoadingScreen>().Reset();
     Stage(0.0f, "LOADING GRAPHICS");
     Registry::Get<Settings>().Load();
+    Registry::Get<WindowSkin>().Load();
     renderer.LoadSurfaceList(kConfigFile);
     renderer.LoadTextureList(kTextures);
 
@@ -224,6 +246,10 @@ void GameProc() {
     if (game.simulationRunning) AdvanceWorld();
     // What the pass said, asked and played reaches the screen and the speakers.
     Registry::Get<ScreenInbox>().TakeFromRules();
+    // The windows and the tool bar over whatever the pass drew, before the text flush.
+    WindowManager& windows = Registry::Get<WindowManager>();
+    windows.ReadPointer();
+    windows.UpdateAll();
     profiler.FrameEnd();
     ResetTextQueue();
     PresentFrame();
@@ -244,6 +270,8 @@ void StartNewGame() {
     game.simulationRunning = true;
     game.screenMode = Game::kInGame;
     Registry::Get<GDate>().SetDate(0, 0, 0);
+    // The briefing button depends on the level.
+    if (WindowManager* windows = Registry::Find<WindowManager>()) windows->BuildToolBar();
 }
 
 void LoadLevel() {

@@ -1,5 +1,7 @@
 #include "engine/ScriptPlayer.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <cctype>
@@ -342,6 +344,14 @@ bool ScriptPlayer::Parse(const std::string& name, const std::string& text, std::
         } else if (lverb == "screenshot") {
             if (rest.empty()) return fail("missing file name");
             pendingShots.push_back({lineNo, rest});
+        } else if (lverb == "sample-window") {
+            // "sample-window N" or "sample-window N X Y".
+            std::vector<long> n;
+            if (!numbers(0, args.size() >= 2 ? 3 : 1, n, why)) return fail(why);
+            if (n[0] < 0) return fail("sample-window needs a count of entries of 0 or more");
+            std::string command = "sample-window";
+            for (long v : n) command += " " + std::to_string(std::clamp(v, -1L, 100000L));
+            newPass().commands.push_back(command);
         } else if (lverb == "quit") {
             if (!args.empty()) return fail("unexpected '" + args[0] + "'");
             newPass().quit = true;
@@ -388,6 +398,8 @@ void ScriptPlayer::RunPass(const ScreenshotFn& screenshot, const PushFn& push, s
         }
     }
     for (const PlatformEvent& e : pass.events) push(e);
+    if (onCommand)
+        for (const std::string& c : pass.commands) onCommand(c);
     if (pass.quit) {
         PlatformEvent q;
         q.type = PlatformEvent::kQuit;

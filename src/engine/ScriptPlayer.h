@@ -19,6 +19,7 @@ public:
         int line = 0;                  // script line that made it
         std::vector<Shot> screenshots; // written before the pass's events, in order
         std::vector<PlatformEvent> events;
+        std::vector<std::string> commands;  // test aids for the game itself (sample-window)
         bool quit = false;
         int repeat = 1;                // a wait: this many passes, empty after the first
     };
@@ -34,6 +35,8 @@ public:
     // One pass: the screenshots that are due, then this pass's events. A failed
     // screenshot is reported in `error` (the run goes on).
     void RunPass(const ScreenshotFn& screenshot, const PushFn& push, std::string& error);
+    // Receives the pass's test-aid commands, e.g. "sample-window 40".
+    std::function<void(const std::string& command)> onCommand;
     bool Finished() const { return next_ >= passes_.size(); }
     bool Loaded() const { return loaded_; }
 

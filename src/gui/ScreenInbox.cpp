@@ -4,6 +4,7 @@
 
 #include "business/ScreenQueue.h"
 #include "engine/SoundManager.h"
+#include "gui/WindowManager.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
 
@@ -26,5 +27,8 @@ void ScreenInbox::Accept(ScreenBatch batch) {
         }
         dialogs_.push_back(std::move(d));
     }
-    // Screen changes wait for the windows that follow them; until then they are dropped.
+    // Window closes and tab changes go to the windows; the other screen changes
+    // wait for the views that follow them and are dropped until then.
+    if (WindowManager* windows = Registry::Find<WindowManager>())
+        for (const ScreenRequest& r : batch.screen) windows->Apply(r);
 }

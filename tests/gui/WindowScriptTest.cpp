@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "platform/ImageFile.h"
+
+namespace {
+struct Shots {
+    std::filesystem::path dir;
+    ImageData Get(const std::string& name) const {
+        auto image = image_file::Load((dir / "shots" / name).string());
+        return image.value_or(ImageData{});
+    }
+};
+
+uint32_t Pixel(const ImageData& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
+    return image.argb[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+}
+int Red(uint32_t p) { return (p >> 16) & 0xFF; }
+int Green(uint32_t p) { return (p >> 8) & 0xFF; }
+int Blue(uint32_t p) { return p & 0xFF; }
+bool Dark(uint32_t p) { return Red(p) < 16 && Green(p) < 16 && Blue(p) < 16; }
+
+// Whether any pixel of the rectangle differs between the two pictures.
+bool Differs(const ImageData& a, const ImageData& b, int l, int t, int r, int btm) {
+    for (int y = t; y < btm; ++y)
+        for (int x = l; x < r; ++x)
+            if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
+    return false;
+}
+}  // namespace
+
+// The shipped script plays the window framework headless; the pictures show
+// what a player would see after each step.
+TEST(WindowScriptTest, WindowsAndToolBarInPlay) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("corvanta-windows-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                            std::string(CORVANTA_EXE) + "' --root '" + CORVANTA_GAME_ROOT +
+                            "' --headless --fixed-step 12 --scenario data/maps/Frontier.scn --script '" +
+                            CORVANTA_SOURCE_DIR + "/tests/scripts/windows.txt' 2>&1";
+    std::string output;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
+    const int raw = pclose(p);
+    ASSERT_TRUE(WIFEXITED(raw));
+    ASSERT_EQ(WEXITSTATUS(raw), 0) << output;
+
+    const Shots shots{dir};
+    const ImageData stack = shots.Get("stack.png"), dragged = shots.Get("dragged.png");
+    const ImageData scrolled = shots.Get("scrolled.png"), options = shots.Get("options.png");
+    const ImageData paused = shots.Get("paused.png"), speed3 = shots.Get("speed3.png");
+    const ImageData closedOne = shots.Get("closed-one.png"), closed = shots.Get("closed.png");
+    for (const ImageData* image : {&stack, &dragged, &scrolled, &options, &paused, &speed3, &closedOne, &closed})
+        ASSERT_EQ(image->width, 1024);
+
+    // The tool bar runs across the top.
+    EXPECT_FALSE(Dark(Pixel(stack, 512, 2)));
+    // Three cascaded windows: their backgrounds are drawn.
+    EXPECT_FALSE(Dark(Pixel(stack, 80, 300)));
+    EXPECT_FALSE(Dark(Pixel(stack, 700, 500)));
+    // Dragged: its focused (red) title bar now runs along y 304..318 from x 100,
+    // where the picture was empty before.
+    const uint32_t title = Pixel(dragged, 112, 310);
+    EXPECT_GT(Red(title), 120);
+    EXPECT_GT(Red(title), Green(title) + 60);
+    EXPECT_TRUE(Dark(Pixel(stack, 112, 500)));
+    EXPECT_FALSE(Dark(Pixel(dragged, 112, 500)));
+    // Scrolled: the rows of its list changed, its title bar did not move.
+    EXPECT_TRUE(Differs(dragged, scrolled, 106, 336, 360, 580));
+    EXPECT_FALSE(Differs(dragged, scrolled, 110, 304, 380, 318));
+    // Options: the list gave way to the check boxes.
+    EXPECT_TRUE(Differs(scrolled, options, 106, 346, 180, 400));
+    // Paused: the pause button is lit; the fastest speed lights its own button and puts the pause out.
+    EXPECT_TRUE(Differs(options, paused, 10, 5, 33, 26));
+    EXPECT_TRUE(Differs(paused, speed3, 10, 5, 33, 26));
+    EXPECT_TRUE(Differs(paused, speed3, 76, 5, 116, 26));
+    // The finance icon's help bubble appears beside it.
+    EXPECT_TRUE(Differs(paused, speed3, 780, 2, 1000, 20));
+    // The close button removed the dragged window: its lower part is empty screen again.
+    EXPECT_TRUE(Dark(Pixel(closedOne, 112, 600)));
+    EXPECT_FALSE(Dark(Pixel(closedOne, 700, 500)));
+    // The close-windows icon closed the rest: below the bar the screen is empty.
+    for (int y = 60; y < 760; y += 40)
+        for (int x = 20; x < 1020; x += 40) EXPECT_TRUE(Dark(Pixel(closed, x, y))) << x << "," << y;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
