@@ -11,3 +11,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
 cd "$build"
 ctest --output-on-failure -j "$(corvanta_jobs)" --timeout 300
+
+# ---- fuzz smoke run ---------------------------------------------------------
+# Every fuzz target over its committed corpus for a few seconds (clang only).
+"$here/scripts/fuzz.sh" 3

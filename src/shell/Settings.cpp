@@ -1,5 +1,6 @@
 #include "shell/Settings.h"
 
+#include "engine/DataBounds.h"
 #include "platform/Profile.h"
 #include "shell/IniKeys.h"
 
@@ -7,11 +8,15 @@ namespace {
 constexpr const char* kFlagNames[Settings::kFlagCount] = {
     "Labels", "Greeblys", "TabSynch", "ShowRoute", "AddressBook", "BubbleHelp", "Nebulas", "PauseOnDock", "AutoDock"};
 
-float Global(const char* key) { return Settings::ReadGlobal(key, "data\\config.muf"); }
+// Brought into its range as it enters: the economy multiplies and converts these.
+float Global(const char* key) {
+    constexpr const char* kFile = "data\\config.muf";
+    return static_cast<float>(DataBounds::ConfigReal(kFile, "globals", key, Settings::ReadGlobal(key, kFile)));
+}
 }  // namespace
 
-float Settings::ReadGlobal(std::string_view key, std::string_view file) {
-    return static_cast<float>(profile::RealNumber(profile::GetString("globals", key, "0", 128, file)));
+double Settings::ReadGlobal(std::string_view key, std::string_view file) {
+    return profile::RealNumber(profile::GetString("globals", key, "0", 128, file));
 }
 
 void Settings::Load() { SetDifficulty(difficulty_); }
