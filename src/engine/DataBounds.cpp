@@ -24,11 +24,11 @@ constexpr DataBounds::Bound kConfig[] = {
     {"config", "FASTSPEED", 1, 1e7, "milliseconds per game hour", true},
     {"config", "CARGO_RECALC_INTERVAL", 1, 1e6, "hours between repricings", true},
     {"config", "CREW_WAGE_MULTIPLIER", 0, 1000, "credits a day per skill point", false},
-    {"config", "MINIMUM_PILOT_SKILL", 0, 10, "skills are 0..10", false},
-    {"config", "MINIMUM_NAVIGATOR_SKILL", 0, 10, "skills are 0..10", false},
-    {"config", "MINIMUM_CARGOHAND_SKILL", 0, 10, "skills are 0..10", false},
-    {"config", "MINIMUM_STEWARD_SKILL", 0, 10, "skills are 0..10", false},
-    {"config", "MINIMUM_ENGINEER_SKILL", 0, 10, "skills are 0..10", false},
+    {"config", "MINIMUM_PILOT_SKILL", 0, 11, "skills are 0..10; 11 lets nobody qualify", false},
+    {"config", "MINIMUM_NAVIGATOR_SKILL", 0, 11, "skills are 0..10; 11 lets nobody qualify", false},
+    {"config", "MINIMUM_CARGOHAND_SKILL", 0, 11, "skills are 0..10; 11 lets nobody qualify", false},
+    {"config", "MINIMUM_STEWARD_SKILL", 0, 11, "skills are 0..10; 11 lets nobody qualify", false},
+    {"config", "MINIMUM_ENGINEER_SKILL", 0, 11, "skills are 0..10; 11 lets nobody qualify", false},
     {"pref", "SCREEN_WIDTH", DataBounds::kScreenMinWidth, DataBounds::kScreenMaxWidth,
      "the game needs at least 800 x 600 and draws at most 4096 x 4096", true},
     {"pref", "SCREEN_HEIGHT", DataBounds::kScreenMinHeight, DataBounds::kScreenMaxHeight,
@@ -52,11 +52,10 @@ std::string Describe(double v) {
     return buf;
 }
 
-void Report(std::string_view file, std::string_view section, std::string_view key, const std::string& from,
-            const std::string& to) {
-    std::string line(file);
-    line += ": [" + std::string(section) + "] " + std::string(key) + "=" + from + " is out of range, using " + to;
-    engine_log::DebugLog(line);
+std::string Line(std::string_view file, std::string_view section, std::string_view key, const std::string& from,
+                 const std::string& lo, const std::string& hi, const std::string& to) {
+    return std::string(file) + ": [" + std::string(section) + "] " + std::string(key) + " " + from + " outside " + lo +
+           ".." + hi + ", using " + to;
 }
 }  // namespace
 
@@ -71,15 +70,30 @@ const DataBounds::Bound* DataBounds::Find(std::string_view section, std::string_
 long long DataBounds::Whole(std::string_view file, std::string_view section, std::string_view key, long long v,
                             long long lo, long long hi) {
     const long long to = v < lo ? lo : v > hi ? hi : v;
-    if (to != v) Report(file, section, key, std::to_string(v), std::to_string(to));
+    if (to != v)
+        engine_log::DebugLog(Line(file, section, key, std::to_string(v), std::to_string(lo), std::to_string(hi),
+                                  std::to_string(to)));
     return to;
 }
 
 double DataBounds::Real(std::string_view file, std::string_view section, std::string_view key, double v, double lo,
                         double hi) {
     const double to = std::isnan(v) || v < lo ? lo : v > hi ? hi : v;
-    if (to != v || std::isnan(v)) Report(file, section, key, Describe(v), Describe(to));
+    if (to != v || std::isnan(v))
+        engine_log::DebugLog(Line(file, section, key, Describe(v), Describe(lo), Describe(hi), Describe(to)));
     return to;
+}
+
+std::string DataBounds::ClampWhole(std::string_view file, std::string_view section, std::string_view key, int& v) {
+    const Bound* b = Find(section, key);
+    if (!b) return {};
+    const long long lo = static_cast<long long>(std::ceil(b->lo)), hi = static_cast<long long>(std::floor(b->hi));
+    if (v >= lo && v <= hi) return {};
+    const int to = static_cast<int>(v < lo ? lo : hi);
+    const std::string line =
+        Line(file, section, key, std::to_string(v), std::to_string(lo), std::to_string(hi), std::to_string(to));
+    v = to;
+    return line;
 }
 
 int DataBounds::ConfigWhole(std::string_view file, std::string_view section, std::string_view key, int v) {

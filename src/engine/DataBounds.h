@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 // The range the game accepts for every number it reads from its data files.
@@ -28,6 +29,8 @@ public:
                            long long lo, long long hi);
     static double Real(std::string_view file, std::string_view section, std::string_view key, double v, double lo,
                        double hi);
+    // Brings v into the table's range without logging; the log line, or empty when it was inside.
+    static std::string ClampWhole(std::string_view file, std::string_view section, std::string_view key, int& v);
     // The same by the table; a key without a range passes unchanged.
     static int ConfigWhole(std::string_view file, std::string_view section, std::string_view key, int v);
     static double ConfigReal(std::string_view file, std::string_view section, std::string_view key, double v);
@@ -35,7 +38,7 @@ public:
     // ---- ranges of values outside the configuration table
     // Sound attenuation in hundredths of a decibel, and playback rates in Hz.
     static constexpr long long kAttenuationLo = 0, kAttenuationHi = 10000;
-    static constexpr long long kRateLo = 0, kRateHi = 192000;
+    static constexpr long long kRateLo = -192000, kRateHi = 192000;  // a negative rate is refused where it is set
     // A module's market frequency; twenty types summed stay far inside an int.
     static constexpr long long kModuleFreqLo = 0, kModuleFreqHi = 1000000;
     // A module's weight in tons, price and daily maintenance in credits.

@@ -54,5 +54,8 @@ int ReadProfileInt(std::string_view section, std::string_view key, int fallback,
 }
 
 int ReadConfigInt(std::string_view key, int fallback) {
-    return DataBounds::ConfigWhole(kConfigFile, "config", key, profile::GetInt("config", key, fallback, kConfigFile));
+    int v = profile::GetInt("config", key, fallback, kConfigFile);
+    if (const std::string clamped = DataBounds::ClampWhole(kConfigFile, "config", key, v); !clamped.empty())
+        LogLine(clamped);
+    return v;
 }

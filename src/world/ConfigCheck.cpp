@@ -45,7 +45,10 @@ void ConfigCheck::Run(const std::string& file) {
     int lowest = INT_MAX;
     for (const char* key : {"MINIMUM_PILOT_SKILL", "MINIMUM_NAVIGATOR_SKILL", "MINIMUM_CARGOHAND_SKILL",
                             "MINIMUM_STEWARD_SKILL", "MINIMUM_ENGINEER_SKILL"}) {
-        lowest = std::min(lowest, ReadProfileInt("config", key, 0, file));
+        const int m = ReadProfileInt("config", key, 0, file);
+        lowest = std::min(lowest, m);
+        // 11 is inside the range the game reads (nobody qualifies) but no skill reaches it.
+        if (m == 11) problems_.Range(file, "config", key, m, 0, 10);
     }
     if (lowest > 9) problems_.Error(file, "config", "MINIMUM_*_SKILL", "at least one minimum must be 9 or less");
 }

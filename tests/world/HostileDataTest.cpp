@@ -67,7 +67,7 @@ TEST_F(HostileDataTest, ExtremeConfigValuesAreFlaggedAndBounded) {
         const Settings& s = Registry::Get<Settings>();
         EXPECT_GE(game.peopleUpdateFrequency, 1);
         EXPECT_LE(game.crewWageMultiplier, 1000);
-        EXPECT_LE(game.minimumSkill[0], 10);
+        EXPECT_LE(game.minimumSkill[0], 11);
         for (float v : {s.FuelTankCapacity, s.BaseDroidPrice, s.AveragePassengerPrice, s.AverageCargoPrice,
                         s.NewShipFaultReduct}) {
             EXPECT_TRUE(std::isfinite(v));
@@ -91,7 +91,7 @@ TEST_F(HostileDataTest, AHugeVariantCountIsBoundedAndFlagged) {
 
 TEST_F(HostileDataTest, ModuleValuesStayInsideTheirRanges) {
     WriteFile("data/modules.muf", "[engine]\nfreq=2147483647\nweight=2147483647\nprice=-5\nmaintenence=99999\n");
-    const ModuleType m = ModuleTable::ReadType(0, "data/modules.muf");
+    const ModuleType m = ModuleTable::ReadType(1, "data/modules.muf");
     EXPECT_EQ(m.freq, 1000000);
     EXPECT_EQ(m.weight, 1000);
     EXPECT_EQ(m.price, 0);
