@@ -18,3 +18,7 @@ ctest --output-on-failure -j "$(corvanta_jobs)" --timeout 300
 seed="${CORVANTA_TEST_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
 echo "One shuffled process, seed $seed (repeat with CORVANTA_TEST_SEED=$seed)"
 "$build/tests/corvanta_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+
+# ---- fuzz smoke run ---------------------------------------------------------
+# Every fuzz target over its committed corpus for a few seconds (clang only).
+"$here/scripts/fuzz.sh" 3

@@ -1,7 +1,8 @@
 # Sourced by play.sh and test.sh: installs the Debian packages the build needs,
 # only when one of them is missing.
 CORVANTA_PACKAGES="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libstb-dev \
-fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev cmake g++ make pkg-config"
+fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev cmake g++ make pkg-config \
+clang libclang-rt-14-dev"
 
 corvanta_install_deps() {
   local missing=()

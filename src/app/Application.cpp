@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/D3DEngine.h"
+#include "engine/EngineLog.h"
 #include "engine/InputManager.h"
 #include "engine/KeyCodes.h"
 #include "engine/ScriptPlayer.h"
@@ -124,6 +125,8 @@ int Application::RunSimulation() {
 
 int Application::Run() {
     if (!options_.root.empty()) paths::SetRoot(options_.root);
+    // Values the engine brings into range are reported in the game's debug log.
+    engine_log::SetDebugLogHandler([](const std::string& t) { LogLine(t); });
     if (options_.checkData) {
         DataChecker checker;
         checker.CheckAll();

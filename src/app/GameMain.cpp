@@ -1,9 +1,13 @@
 #include "app/GameMain.h"
 
+#include <algorithm>
+
+
 #include "business/Company.h"
 #include "business/MessageSystem.h"
 #include "business/ScreenQueue.h"
 #include "engine/D3DEngine.h"
+#include "engine/DataBounds.h"
 #include "engine/EngineLog.h"
 #include "engine/InputManager.h"
 #include "engine/Profiler.h"
@@ -17,6 +21,7 @@
 #include "platform/CRand.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "platform/Window.h"
 #include "app/AppState.h"
 #include "shell/DebugLog.h"
 #include "shell/Diagnostics.h"
@@ -145,10 +150,21 @@ void ReadScreenMode(Game& game) {
     game.screenWidth = ReadIntKey("pref", "SCREEN_WIDTH", kConfigFile);
     game.colorDepth = ReadProfileInt("pref", "ColorDepth", 32, kConfigFile);
     // A first run has no mode yet; the smallest mode the options offer is safe.
-    if (game.screenWidth < 800 || game.screenHeight < 600) {
-        game.screenWidth = 800;
-        game.screenHeight = 600;
+    if (game.screenWidth < DataBounds::kScreenMinWidth || game.screenHeight < DataBounds::kScreenMinHeight) {
+        game.screenWidth = DataBounds::kScreenMinWidth;
+        game.screenHeight = DataBounds::kScreenMinHeight;
     }
+    // Every pixel costs memory and drawing time: no larger than the display
+    // offers, and a fixed most without one.
+    int maxWidth = DataBounds::kScreenMaxWidth, maxHeight = DataBounds::kScreenMaxHeight;
+    if (int w = 0, h = 0; platform_video::DesktopSize(w, h)) {
+        maxWidth = std::clamp(w, DataBounds::kScreenMinWidth, maxWidth);
+        maxHeight = std::clamp(h, DataBounds::kScreenMinHeight, maxHeight);
+    }
+    game.screenWidth = static_cast<int>(
+        DataBounds::Whole(kConfigFile, "pref", "SCREEN_WIDTH", game.screenWidth, DataBounds::kScreenMinWidth, maxWidth));
+    game.screenHeight = static_cast<int>(DataBounds::Whole(kConfigFile, "pref", "SCREEN_HEIGHT", game.screenHeight,
+                                                           DataBounds::kScreenMinHeight, maxHeight));
 }
 
 void GameMain() {

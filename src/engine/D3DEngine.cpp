@@ -1,4 +1,5 @@
 #include "engine/D3DEngine.h"
+#include "engine/DataBounds.h"
 
 #include <SDL.h>
 
@@ -130,7 +131,8 @@ bool D3DEngine::Initialise(void* window, int width, int height, int depth, bool 
     height_ = height;
     if (useRgb) Log("Using RGB renderer");
     Log(Format("Creating Context at %d %d %d", width, height, depth));
-    if (width <= 0 || height <= 0) {
+    // The configuration is bounded where it is read; this guards every other caller.
+    if (width <= 0 || height <= 0 || width > DataBounds::kScreenMaxWidth || height > DataBounds::kScreenMaxHeight) {
         ReportError(kErrDevice, "Initialise: bad screen size");
         return false;
     }
@@ -616,9 +618,17 @@ bool D3DEngine::AddTexture(const std::string& name, const ImageData& image) {
 void D3DEngine::LoadTextureList(const std::string& path) {
     std::optional<std::string> text = fs_util::ReadWholeFile(path);
     if (!text) return;
+    int listed = 0;
     for (const std::string& line : texture_list::SplitLines(*text, texture_list::kTextureLineChars)) {
         std::optional<texture_list::TextureEntry> entry = texture_list::ParseTextureLine(line);
         if (!entry) continue;
+        // The first record of a name is the one found: a repeat would only cost memory.
+        if (FindRecord(entry->name)) continue;
+        if (++listed > DataBounds::kListedTextures) {
+            Log("Texture list " + path + " holds more than " + std::to_string(DataBounds::kListedTextures) +
+                " textures: the rest are skipped");
+            break;
+        }
         int32_t code = 0;
         TextureRecord record{entry->name, entry->path, CreateTextureFromFile(entry->path, code)};
         if (!record.texture) ReportError(code, "CreateTextureFromFile");
@@ -649,17 +659,32 @@ void D3DEngine::LoadSurfaceList(const std::string& path) {
         Log("Failed to open " + path + " for parsing");
         return;
     }
+    int listed = 0;
+    long long pixels = 0;
+    for (const LegacySurface& s : surfaces_) pixels += static_cast<long long>(s.argb.size());
     for (const std::string& line : texture_list::SplitLines(*text, texture_list::kSurfaceLineChars)) {
         std::optional<texture_list::SurfaceEntry> entry = texture_list::ParseSurfaceLine(line);
         if (!entry) continue;
+        if (++listed > DataBounds::kListedSurfaces) {
+            Log("Surface list " + path + " holds more than " + std::to_string(DataBounds::kListedSurfaces) +
+                " surfaces: the rest are skipped");
+            break;
+        }
+        // All surfaces together share one budget of pixels.
+        const bool sized = entry->width > 0 && entry->height > 0 && entry->width <= kMaxSurfaceSide &&
+                           entry->height <= kMaxSurfaceSide;
+        if (sized && pixels + static_cast<long long>(entry->width) * entry->height > DataBounds::kSurfacePixels) {
+            Log("Failed to create legacy surface (out of surface memory): " + entry->name);
+            continue;
+        }
         LegacySurface surface;
         surface.name = entry->name;
         surface.path = entry->path;
         surface.width = entry->width;
         surface.height = entry->height;
-        if (entry->width > 0 && entry->height > 0 && entry->width <= kMaxSurfaceSide &&
-            entry->height <= kMaxSurfaceSide) {
+        if (sized) {
             surface.argb.assign(static_cast<size_t>(entry->width) * static_cast<size_t>(entry->height), 0u);
+            pixels += static_cast<long long>(surface.argb.size());
             Log(entry->name);
         } else {
             Log("Failed to create legacy surface: " + entry->name);

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -146,8 +147,10 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 bool ScriptPlayer::Load(const std::string& path, std::string& error) {
+    // A folder opens as a stream on some systems and would read as an empty script.
+    std::error_code ec;
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
         error = path + ": cannot open the script";
         return false;
     }

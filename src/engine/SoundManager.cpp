@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/DataBounds.h"
 #include "engine/EngineLog.h"
 #include "platform/FileSystem.h"
+#include "platform/IniText.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 
@@ -211,8 +213,13 @@ std::vector<SoundManager::ListEntry> SoundManager::ParseSoundList(std::string_vi
             const size_t c1 = rest.find(',');
             const size_t c2 = c1 == std::string_view::npos ? c1 : rest.find(',', c1 + 1);
             if (c2 != std::string_view::npos) {
-                entry.attenuation = profile::WholeNumber(rest.substr(0, c1));
-                entry.rate = profile::WholeNumber(rest.substr(c1 + 1, c2 - c1 - 1));
+                const std::string key(ini_text::Trim(line.substr(0, eq)));
+                entry.attenuation = static_cast<int>(DataBounds::Whole(
+                    "data/config.muf", "sounds", key, profile::WholeNumber(rest.substr(0, c1)), DataBounds::kAttenuationLo,
+                    DataBounds::kAttenuationHi));
+                entry.rate = static_cast<int>(DataBounds::Whole("data/config.muf", "sounds", key,
+                                                                profile::WholeNumber(rest.substr(c1 + 1, c2 - c1 - 1)),
+                                                                DataBounds::kRateLo, DataBounds::kRateHi));
                 std::string_view path = rest.substr(c2 + 1);
                 if (!path.empty()) {
                     path.remove_prefix(1);  // the opening quote
@@ -223,6 +230,8 @@ std::vector<SoundManager::ListEntry> SoundManager::ParseSoundList(std::string_vi
             }
         }
         list.push_back(std::move(entry));
+        // Lines past the last channel are never played.
+        if (list.size() >= static_cast<size_t>(kMaxChannels)) break;
     }
     return list;
 }

@@ -195,9 +195,9 @@ void PersonManager::PlacePerson(int k, const ScenarioFile& scenario, const std::
             placed = true;
         }
     } else if (type == 2) {
-        const int number = index - 1;
-        GameObject* ship = number >= 0 && static_cast<size_t>(number) < fleet.size()
-                               ? fleet[static_cast<size_t>(number)] : nullptr;
+        // Ships count from 1; compared before subtracting, so no index can overflow.
+        GameObject* ship = index >= 1 && static_cast<size_t>(index) <= fleet.size()
+                               ? fleet[static_cast<size_t>(index) - 1] : nullptr;
         if (GASSERT(ship != nullptr)) {
             ship->AddCrew(&p);
             if (Lists(ship->crew, &p)) {

@@ -1,13 +1,20 @@
 #include "platform/Profile.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <climits>
-#include <initializer_list>
 #include <cstdlib>
+#include <initializer_list>
+#include <list>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/IniText.h"
+#include "platform/Paths.h"
 
 namespace profile {
 namespace {
@@ -69,19 +76,142 @@ Location Find(const std::string& text, const std::vector<Line>& lines, std::stri
     return loc;
 }
 
+// ---- the parsed documents
+// Each file is read and split once; later reads look keys up in its parsed
+// form for as long as the file on disk is unchanged (same inode, size and
+// modification time to the nanosecond). Writes through WriteString drop it.
+std::string LowerName(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long mtimeSec = 0, mtimeNsec = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> StampOf(const std::string& resolved) {
+    struct stat st {};
+    if (::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, static_cast<long long>(st.st_mtim.tv_sec),
+                     static_cast<long long>(st.st_mtim.tv_nsec)};
+}
+
+// Only the first section of a name counts, and in it only the first key of a name.
+struct Document {
+    FileStamp stamp;
+    long long verifiedSec = 0;  // when the text was last known to match the file
+    std::string text;
+    std::unordered_map<std::string, std::unordered_map<std::string, std::string_view>> sections;
+};
+
+// File times tick coarsely (milliseconds, or whole seconds on some file
+// systems): a file rewritten at the same size soon after it was read can keep
+// its stamp. Such a recent file is compared byte for byte before its parsed
+// form is trusted, the way version-control indexes treat racy entries.
+constexpr long long kRacySeconds = 2;
+
+long long NowSec() {
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec);
+}
+
+bool Racy(const Document& doc) { return doc.stamp.mtimeSec + kRacySeconds >= doc.verifiedSec; }
+
+std::unique_ptr<Document> Parse(std::string text, const FileStamp& stamp) {
+    auto doc = std::make_unique<Document>();
+    doc->stamp = stamp;
+    doc->verifiedSec = NowSec();
+    doc->text = std::move(text);
+    const std::string& t = doc->text;
+    std::unordered_map<std::string, std::string_view>* current = nullptr;
+    for (const Line& l : SplitLines(t)) {
+        std::string_view line(t.data() + l.begin, l.end - l.begin);
+        if (auto name = SectionName(line)) {
+            auto [it, fresh] = doc->sections.try_emplace(LowerName(*name));
+            current = fresh ? &it->second : nullptr;  // a repeated section is never read
+            continue;
+        }
+        if (!current) continue;
+        if (auto kv = ParseKey(line)) current->try_emplace(LowerName(kv->key), ini_text::Unquote(kv->value));
+    }
+    return doc;
+}
+
+// A handful of data files are read at a time; the oldest is forgotten first.
+constexpr size_t kCachedDocuments = 16;
+// Larger files are parsed for each read rather than kept.
+constexpr off_t kLargestCachedFile = 64 * 1024 * 1024;
+
+struct CacheEntry {
+    std::string path;
+    std::unique_ptr<Document> doc;
+};
+std::list<CacheEntry>& Cache() {
+    static std::list<CacheEntry> cache;
+    return cache;
+}
+
+void Forget(const std::string& resolved) {
+    Cache().remove_if([&](const CacheEntry& e) { return e.path == resolved; });
+}
+
+// The parsed file, or null when it cannot be read.
+const Document* Open(std::string_view file, std::unique_ptr<Document>& uncached) {
+    const std::string resolved = paths::Resolve(file);
+    const std::optional<FileStamp> stamp = StampOf(resolved);
+    auto& cache = Cache();
+    if (!stamp) {
+        Forget(resolved);
+        return nullptr;
+    }
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (it->path != resolved) continue;
+        if (it->doc->stamp == *stamp && !Racy(*it->doc)) {
+            cache.splice(cache.begin(), cache, it);
+            return cache.front().doc.get();
+        }
+        if (it->doc->stamp == *stamp) {
+            std::optional<std::string> text = fs_util::ReadWholeFile(file);
+            if (text && *text == it->doc->text) {
+                it->doc->verifiedSec = NowSec();
+                cache.splice(cache.begin(), cache, it);
+                return cache.front().doc.get();
+            }
+        }
+        cache.erase(it);
+        break;
+    }
+    std::optional<std::string> text = fs_util::ReadWholeFile(file);
+    if (!text) return nullptr;
+    // A file changed while it was read is kept only until the next read looks again.
+    std::unique_ptr<Document> doc = Parse(std::move(*text), *stamp);
+    if (stamp->size > kLargestCachedFile) {
+        uncached = std::move(doc);
+        return uncached.get();
+    }
+    cache.push_front({resolved, std::move(doc)});
+    if (cache.size() > kCachedDocuments) cache.pop_back();
+    return cache.front().doc.get();
+}
+
 }  // namespace
 
 std::string GetString(std::string_view section, std::string_view key, std::string_view fallback,
                       size_t bufferSize, std::string_view file) {
     if (bufferSize == 0) return {};
     std::string result(fallback);
-    if (auto text = fs_util::ReadWholeFile(file)) {
-        auto lines = SplitLines(*text);
-        Location loc = Find(*text, lines, section, key);
-        if (loc.keyLine) {
-            const Line& l = lines[*loc.keyLine];
-            auto kv = ParseKey(std::string_view(text->data() + l.begin, l.end - l.begin));
-            result = std::string(ini_text::Unquote(kv->value));
+    std::unique_ptr<Document> uncached;
+    if (const Document* doc = Open(file, uncached)) {
+        if (auto sec = doc->sections.find(LowerName(section)); sec != doc->sections.end()) {
+            if (auto k = sec->second.find(LowerName(key)); k != sec->second.end())
+                result.assign(k->second.substr(0, bufferSize - 1));
         }
     }
     if (result.size() > bufferSize - 1) result.resize(bufferSize - 1);
@@ -130,6 +260,7 @@ bool WriteString(std::string_view section, std::string_view key, std::string_vie
         if (!out.empty() && out.back() != '\n') put({eol});
         put({"[", section, "]", eol, key, "=", value, eol});
     }
+    Forget(paths::Resolve(file));
     return fs_util::WriteFileAtomic(file, out);
 }
 

@@ -7,7 +7,8 @@
 // match case-insensitively, white space around names and values is trimmed,
 // one pair of surrounding double quotes is removed, the first matching section
 // and key win, and values are cut to the caller's buffer size (size - 1
-// characters). Nothing is cached: every call reads the file.
+// characters). Each file is read and parsed once and looked up in memory while
+// it stays unchanged on disk (inode, size and nanosecond modification time).
 namespace profile {
 std::string GetString(std::string_view section, std::string_view key, std::string_view fallback,
                       size_t bufferSize, std::string_view file);

@@ -26,6 +26,15 @@ void Quit() {
 
 bool IsHeadless() { return g_headless; }
 std::string LastError() { return SDL_GetError(); }
+
+bool DesktopSize(int& width, int& height) {
+    if (!g_started || g_headless) return false;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return false;
+    width = mode.w;
+    height = mode.h;
+    return true;
+}
 }  // namespace platform_video
 
 Window::~Window() { Destroy(); }

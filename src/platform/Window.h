@@ -8,6 +8,8 @@ bool Init(bool headless);
 void Quit();
 bool IsHeadless();
 std::string LastError();
+// The size of the first display's desktop mode; false headless or without a display.
+bool DesktopSize(int& width, int& height);
 }  // namespace platform_video
 
 class Window {

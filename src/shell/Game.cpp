@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "business/ScreenQueue.h"
+#include "engine/DataBounds.h"
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
 #include "people/MarketBalance.h"
@@ -30,11 +31,6 @@ void Game::LoadConfig() {
     minimumSkill[3] = ReadConfigInt("MINIMUM_STEWARD_SKILL", 0);
     minimumSkill[2] = ReadConfigInt("MINIMUM_CARGOHAND_SKILL", 0);
     baseFuelConsumption = ReadConfigInt("BASE_FUEL_CONSUMPTION", 0);
-    // Negative consumption would fill a travelling ship's tank.
-    if (baseFuelConsumption < 0) {
-        LogLine("BASE_FUEL_CONSUMPTION " + std::to_string(baseFuelConsumption) + " is negative, using 0");
-        baseFuelConsumption = 0;
-    }
     safeMaintenanceLevel = ReadConfigInt("SAFE_MAINTENENCE_LEVEL", 0);
     Registry::Get<GDate>().ReadSpeeds();
     towSpeed = ReadConfigInt("TOW_SPEED", 0);
@@ -45,8 +41,9 @@ void Game::LoadConfig() {
     crewWageMultiplier = ReadConfigInt("CREW_WAGE_MULTIPLIER", 0);
     goingRateQueueLength = ReadConfigInt("GOINGRATE_QUEUE_LENGTH", 0);
     stasisHoursRemaining = ReadConfigInt("STASIS_HOURS_REMAINING", 0);
-    refuelMode = ReadProfileInt("pref", "RefuelMode", 0, kConfigFile);
-    Registry::Get<Settings>().SetDifficulty(ReadProfileInt("pref", "Difficulty", 2, kConfigFile));
+    refuelMode = DataBounds::ConfigWhole(kConfigFile, "pref", "RefuelMode", ReadProfileInt("pref", "RefuelMode", 0, kConfigFile));
+    Registry::Get<Settings>().SetDifficulty(
+        DataBounds::ConfigWhole(kConfigFile, "pref", "Difficulty", ReadProfileInt("pref", "Difficulty", 2, kConfigFile)));
     tauntCash = ReadStringKey("strings", "STR_TAUNCASH", kStringsFile, 255);
     tauntTime = ReadStringKey("strings", "STR_TAUNTIME", kStringsFile, 255);
     Player().SetName(ReadStringKey("pref", "companyname", kConfigFile, 64));
@@ -57,7 +54,8 @@ void Game::LoadConfig() {
 int Game::MusicChannelVolume(int volume) { return std::min(0, 400 * volume - 10000); }
 
 int Game::EffectChannelVolume(int attenuation, int volume) {
-    return static_cast<int>((10000 - attenuation) * (volume * 4 * 0.01) - 10000);
+    // In a wider type: the attenuation comes from the sound list.
+    return static_cast<int>(std::clamp((10000.0 - attenuation) * (volume * 4 * 0.01) - 10000.0, -10000.0, 10000.0));
 }
 
 void Game::ReadVolumes() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/DataBounds.h"
 #include "platform/Profile.h"
 #include "shell/DebugLog.h"
 
@@ -52,4 +53,9 @@ int ReadProfileInt(std::string_view section, std::string_view key, int fallback,
     return profile::GetInt(section, key, fallback, file);
 }
 
-int ReadConfigInt(std::string_view key, int fallback) { return profile::GetInt("config", key, fallback, kConfigFile); }
+int ReadConfigInt(std::string_view key, int fallback) {
+    int v = profile::GetInt("config", key, fallback, kConfigFile);
+    if (const std::string clamped = DataBounds::ClampWhole(kConfigFile, "config", key, v); !clamped.empty())
+        LogLine(clamped);
+    return v;
+}

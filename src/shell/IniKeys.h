@@ -19,7 +19,8 @@ uint32_t ReadColourKey(std::string_view section, std::string_view key, std::stri
 bool WriteIntKey(std::string_view section, std::string_view key, int value, std::string_view file);
 bool WriteStringKey(std::string_view section, std::string_view key, std::string_view value,
                     std::string_view file);
-// A whole number of section "config" of the configuration file, with a default.
+// A whole number of section "config" of the configuration file, with a default,
+// brought into its range when it has one.
 int ReadConfigInt(std::string_view key, int fallback = 0);
 // GetPrivateProfileInt with the caller's default.
 int ReadProfileInt(std::string_view section, std::string_view key, int fallback, std::string_view file);

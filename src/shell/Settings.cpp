@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/DataBounds.h"
 #include "platform/Profile.h"
 #include "shell/DebugLog.h"
 #include "shell/IniKeys.h"
@@ -11,11 +12,15 @@ namespace {
 constexpr const char* kFlagNames[Settings::kFlagCount] = {
     "Labels", "Greeblys", "TabSynch", "ShowRoute", "AddressBook", "BubbleHelp", "Nebulas", "PauseOnDock", "AutoDock"};
 
-float Global(const char* key) { return Settings::ReadGlobal(key, "data\\config.muf"); }
+// Brought into its range as it enters: the economy multiplies and converts these.
+float Global(const char* key) {
+    constexpr const char* kFile = "data\\config.muf";
+    return static_cast<float>(DataBounds::ConfigReal(kFile, "globals", key, Settings::ReadGlobal(key, kFile)));
+}
 }  // namespace
 
-float Settings::ReadGlobal(std::string_view key, std::string_view file) {
-    return static_cast<float>(profile::RealNumber(profile::GetString("globals", key, "0", 128, file)));
+double Settings::ReadGlobal(std::string_view key, std::string_view file) {
+    return profile::RealNumber(profile::GetString("globals", key, "0", 128, file));
 }
 
 void Settings::Load() { SetDifficulty(difficulty_); }
@@ -23,11 +28,6 @@ void Settings::Load() { SetDifficulty(difficulty_); }
 void Settings::ReadGlobals() {
     FuelCost = Global("FuelCost");
     FuelTankCapacity = Global("FuelTankCapacity");
-    // A tank cannot hold less than nothing.
-    if (!(FuelTankCapacity >= 0) || !std::isfinite(FuelTankCapacity)) {
-        LogLine("FuelTankCapacity " + std::to_string(FuelTankCapacity) + " out of range, using 0");
-        FuelTankCapacity = 0;
-    }
     TowCostPerLightyear = Global("TowCostPerLightyear");
     AveragePassengerPrice = Global("AveragePassengerPrice");
     AverageCargoPrice = Global("AverageCargoPrice");

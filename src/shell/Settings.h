@@ -18,8 +18,8 @@ public:
     void SetFlag(int flag, bool on);
     void ToggleFlag(int flag) { SetFlag(flag, !GetFlag(flag)); }
     static const char* FlagName(int flag);
-    // A value of section "globals" as the economy reads it (missing: 0).
-    static float ReadGlobal(std::string_view key, std::string_view file);
+    // A value of section "globals" as written (missing: 0), before its range is applied.
+    static double ReadGlobal(std::string_view key, std::string_view file);
     // Writes each flag by name to section "flags" as "1" or "0".
     void WriteFlags() const;
 

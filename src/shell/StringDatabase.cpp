@@ -1,5 +1,6 @@
 #include "shell/StringDatabase.h"
 
+#include "engine/DataBounds.h"
 #include "platform/CRand.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
@@ -23,7 +24,10 @@ std::vector<StringDatabase::Entry> StringDatabase::ReadSection(const std::string
         Entry entry;
         if (value[0] == '-') {
             if (value.size() == 1) break;
-            const int k = profile::WholeNumber(std::string_view(value).substr(1));
+            // Each alternative is a key of its own: a huge count would read forever.
+            const int k = static_cast<int>(DataBounds::Whole(file, section, std::to_string(n),
+                                                             profile::WholeNumber(std::string_view(value).substr(1)),
+                                                             0, DataBounds::kVariantsHi));
             entry.variant = true;
             for (int i = 0; i < k; ++i)
                 entry.variants.push_back(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "business/ScreenQueue.h"
+#include "engine/DataBounds.h"
 #include "people/Person.h"
 #include "platform/CRand.h"
 #include "platform/Profile.h"
@@ -52,15 +53,14 @@ ModuleType ModuleTable::ReadType(int t, std::string_view file) {
     m.maintenance = ReadIntKey(section, "maintenence", file);
     m.description = ReadStringKey(section, "description", file, 255);
     m.shortName = ReadStringKey(section, "shortname", file, 32);
-    // Negative frequencies would break the weighted draw; they count as 0.
-    if (m.freq < 0) m.freq = 0;
-    // Negative prices would pay the buyer, negative weights speed ships up.
-    for (int* v : {&m.weight, &m.price, &m.maintenance}) {
-        if (*v < 0) {
-            LogLine(std::string("modules.muf: ") + section + " has a negative value, using 0");
-            *v = 0;
-        }
-    }
+    // Negative frequencies would break the weighted draw, negative prices would
+    // pay the buyer and negative weights speed ships up; huge ones overflow sums.
+    const std::string name = std::string(file);
+    m.freq = static_cast<int>(DataBounds::Whole(name, section, "freq", m.freq, 0, DataBounds::kModuleFreqHi));
+    m.weight = static_cast<int>(DataBounds::Whole(name, section, "weight", m.weight, 0, DataBounds::kModuleWeightHi));
+    m.price = static_cast<int>(DataBounds::Whole(name, section, "price", m.price, 0, DataBounds::kModulePriceHi));
+    m.maintenance = static_cast<int>(
+        DataBounds::Whole(name, section, "maintenence", m.maintenance, 0, DataBounds::kModuleMaintenanceHi));
     return m;
 }
 

@@ -6,6 +6,7 @@
 #include "world/ConfigCheck.h"
 #include "world/FaultsCheck.h"
 #include "world/ModulesCheck.h"
+#include "world/RulesCheck.h"
 #include "world/StringsCheck.h"
 
 void DataChecker::CheckAll() {
@@ -29,6 +30,7 @@ void DataChecker::CheckAll() {
     if (fs_util::FileExists("data/config.muf")) CheckConfig("data/config.muf");
     if (fs_util::FileExists("data/strings.muf")) CheckStrings("data/strings.muf");
     if (fs_util::FileExists("data/modules.muf")) CheckModules("data/modules.muf");
+    if (fs_util::FileExists("data/rules.muf")) RulesCheck(problems_).Run("data/rules.muf");
     if (fs_util::FileExists("data/cargo.muf")) CheckCargo("data/cargo.muf");
     if (fs_util::FileExists("data/faults.muf")) CheckFaults("data/faults.muf");
 

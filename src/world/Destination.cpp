@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/D3DEngine.h"
+#include "engine/DataBounds.h"
 #include "engine/TextEngine.h"
 #include "people/Person.h"
 #include "platform/BinaryIO.h"
@@ -105,6 +106,10 @@ void Destination::ReadFromScenario(const ScenarioFile& file, int number) {
         LogLine(section + ": ModuleCostMultiplier out of range, using 1.0");
         moduleCostMultiplier = 1.0f;
     }
+    // Prices are whole numbers: a huge factor would overflow them.
+    moduleCostMultiplier = static_cast<float>(DataBounds::Real(file.Path(), section, "ModuleCostMultiplier",
+                                                               moduleCostMultiplier, DataBounds::kCostMultiplierLo,
+                                                               DataBounds::kCostMultiplierHi));
 
     notes = file.Text(section, "notes", "", kNotesCapacity);
 

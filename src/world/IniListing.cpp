@@ -6,8 +6,16 @@
 
 bool IniListing::SameName(std::string_view a, std::string_view b) { return ini_text::SameName(a, b); }
 
+std::string IniListing::Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 bool IniListing::Load(std::string_view path) {
     sections_.clear();
+    byName_.clear();
     auto text = fs_util::ReadWholeFile(path);
     if (!text) return false;
     Parse(*text);
@@ -16,6 +24,7 @@ bool IniListing::Load(std::string_view path) {
 
 void IniListing::Parse(const std::string& text) {
     sections_.clear();
+    byName_.clear();
     size_t pos = 0;
     int lineNo = 0;
     while (pos < text.size()) {
@@ -25,6 +34,8 @@ void IniListing::Parse(const std::string& text) {
         pos = nl == std::string::npos ? text.size() : nl + 1;
         ++lineNo;
         if (auto name = ini_text::SectionName(line)) {
+            auto it = byName_.try_emplace(Lower(*name), Named{sections_.size(), 0}).first;
+            ++it->second.count;
             sections_.push_back({std::string(*name), lineNo, {}});
             continue;
         }
@@ -36,14 +47,11 @@ void IniListing::Parse(const std::string& text) {
 }
 
 const IniListing::Section* IniListing::Find(std::string_view name) const {
-    for (const auto& s : sections_)
-        if (SameName(s.name, name)) return &s;
-    return nullptr;
+    auto it = byName_.find(Lower(name));
+    return it == byName_.end() ? nullptr : &sections_[it->second.first];
 }
 
 int IniListing::CountNamed(std::string_view name) const {
-    int n = 0;
-    for (const auto& s : sections_)
-        if (SameName(s.name, name)) ++n;
-    return n;
+    auto it = byName_.find(Lower(name));
+    return it == byName_.end() ? 0 : it->second.count;
 }

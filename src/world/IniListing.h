@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // Every section and key of an INI-style file in file order, read with the
@@ -31,5 +32,13 @@ public:
     static bool SameName(std::string_view a, std::string_view b);
 
 private:
+    struct Named {
+        size_t first = 0;
+        int count = 0;
+    };
+    static std::string Lower(std::string_view s);
+
     std::vector<Section> sections_;
+    // By lower-case name: a file of many sections is looked up without scanning it.
+    std::unordered_map<std::string, Named> byName_;
 };

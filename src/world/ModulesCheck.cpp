@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/DataBounds.h"
 #include "shell/IniKeys.h"
 #include "ships/ModuleTable.h"
 #include "world/DataProblems.h"
@@ -25,12 +26,12 @@ void ModulesCheck::Run(const std::string& file) {
             if (v && !DataProblems::IsWholeNumber(*v)) problems_.Error(file, s, key, "'" + *v + "' is not a whole number");
             return ReadIntKey(s, key, file);
         };
-        problems_.Range(file, s, "freq", num("freq"), 0, 1000000);
+        problems_.Range(file, s, "freq", num("freq"), DataBounds::kModuleFreqLo, DataBounds::kModuleFreqHi);
         // The market draws by the frequencies the module table keeps.
         totalFreq += ModuleTable::ReadType(t, file).freq;
-        problems_.Range(file, s, "weight", num("weight"), 1, 1000);
-        problems_.Range(file, s, "price", num("price"), 1, 10000000);
-        problems_.Range(file, s, "maintenence", num("maintenence"), 0, 1000);
+        problems_.Range(file, s, "weight", num("weight"), 1, DataBounds::kModuleWeightHi);
+        problems_.Range(file, s, "price", num("price"), 1, DataBounds::kModulePriceHi);
+        problems_.Range(file, s, "maintenence", num("maintenence"), 0, DataBounds::kModuleMaintenanceHi);
         const std::string* shortName = DataProblems::Raw(ini, s, "shortname");
         if (!shortName || shortName->empty()) problems_.Error(file, s, "shortname", "missing");
         else if (shortName->size() > 31) problems_.Error(file, s, "shortname", "longer than 31 characters");

@@ -8,6 +8,7 @@
 
 #include "people/Skill.h"
 #include "platform/FileSystem.h"
+#include "engine/DataBounds.h"
 #include "shell/IniKeys.h"
 #include "shell/Settings.h"
 #include "shell/StringDatabase.h"
@@ -98,13 +99,18 @@ void ScenarioCheck::References::Load() {
 
     haveConfig = fs_util::FileExists(config);
     if (haveConfig) {
-        fuelTankCapacity = Settings::ReadGlobal("FuelTankCapacity", config);
-        baseFuelConsumption = ReadProfileInt("config", "BASE_FUEL_CONSUMPTION", 0, config);
-        minimumSkill[PILOT] = ReadProfileInt("config", "MINIMUM_PILOT_SKILL", 0, config);
-        minimumSkill[NAVIGATOR] = ReadProfileInt("config", "MINIMUM_NAVIGATOR_SKILL", 0, config);
-        minimumSkill[CARGOHAND] = ReadProfileInt("config", "MINIMUM_CARGOHAND_SKILL", 0, config);
-        minimumSkill[STEWARD] = ReadProfileInt("config", "MINIMUM_STEWARD_SKILL", 0, config);
-        minimumSkill[ENGINEER] = ReadProfileInt("config", "MINIMUM_ENGINEER_SKILL", 0, config);
+        // The values as the game uses them, inside their ranges.
+        fuelTankCapacity = static_cast<float>(
+            DataBounds::ConfigReal(config, "globals", "FuelTankCapacity", Settings::ReadGlobal("FuelTankCapacity", config)));
+        auto whole = [&](const char* key) {
+            return DataBounds::ConfigWhole(config, "config", key, ReadProfileInt("config", key, 0, config));
+        };
+        baseFuelConsumption = whole("BASE_FUEL_CONSUMPTION");
+        minimumSkill[PILOT] = whole("MINIMUM_PILOT_SKILL");
+        minimumSkill[NAVIGATOR] = whole("MINIMUM_NAVIGATOR_SKILL");
+        minimumSkill[CARGOHAND] = whole("MINIMUM_CARGOHAND_SKILL");
+        minimumSkill[STEWARD] = whole("MINIMUM_STEWARD_SKILL");
+        minimumSkill[ENGINEER] = whole("MINIMUM_ENGINEER_SKILL");
     }
 }
 
@@ -245,6 +251,10 @@ void ScenarioCheck::Run(const std::string& file) {
             } else {
                 const double m = scenario.Real(s, "ModuleCostMultiplier", 1.0f);
                 if (m < 0) problems_.Error(file, s, "ModuleCostMultiplier", "negative (1.0 is used)");
+                else if (!DataBounds::Contains(m, DataBounds::kCostMultiplierLo, DataBounds::kCostMultiplierHi))
+                    problems_.Error(file, s, "ModuleCostMultiplier",
+                                    "above " + std::to_string(static_cast<int>(DataBounds::kCostMultiplierHi)) +
+                                        " (the game uses " + std::to_string(static_cast<int>(DataBounds::kCostMultiplierHi)) + ")");
                 else if (m == 0) problems_.Warning(file, s, "ModuleCostMultiplier", "0 makes every module here free");
                 else if (m > 10) problems_.Warning(file, s, "ModuleCostMultiplier", "above 10");
             }
@@ -370,8 +380,9 @@ void ScenarioCheck::Run(const std::string& file) {
         problems_.Range(file, s, "job", job, 0, 4);
         int skill[5];
         for (int j = 0; j < 5; ++j) {
-            skill[j] = static_cast<int>(num(s, kSkillKeys[j], 0));
-            problems_.Range(file, s, kSkillKeys[j], skill[j], 0, 10);
+            const long long v = num(s, kSkillKeys[j], 0);
+            problems_.Range(file, s, kSkillKeys[j], v, 0, 10);
+            skill[j] = static_cast<int>(std::clamp<long long>(v, 0, 10));  // as the game reads it
         }
         const long long where = num(s, "locationtype", 0), index = num(s, "locationindex", 0);
         if (where == 1) {
@@ -443,7 +454,8 @@ void ScenarioCheck::Run(const std::string& file) {
         if (catOk && category == object && type == 2 && homeIndex >= 0 && dest != homeIndex)
             problems_.Warning(file, s, "destination", "mission cargo not bound for the home planet");
         if (fromOk && toOk && planets > 0 && catOk)
-            hauls.push_back({static_cast<int>(location), static_cast<int>(dest), static_cast<int>(weight),
+            hauls.push_back({static_cast<int>(location), static_cast<int>(dest),
+                             static_cast<int>(std::clamp<long long>(weight, 0, 1000)),
                              refs_.haveCargo && refs_.cargo[static_cast<size_t>(category)].canBeHazard});
         problems_.UnknownKeys(file, ini, s, {"type", "location", "weight", "destination"});
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/DataBounds.h"
 #include "platform/Profile.h"
 #include "shell/StringDatabase.h"
 #include "world/DataProblems.h"
@@ -23,7 +24,7 @@ void StringsCheck::Run(const std::string& file) {
         // The highest plain index present, and where loading stops.
         int highest = -1;
         for (const auto& e : s.entries)
-            if (DataProblems::IsWholeNumber(e.key) && e.key[0] != '-' && e.key[0] != '+') highest = std::max(highest, std::atoi(e.key.c_str()));
+            if (DataProblems::IsWholeNumber(e.key) && e.key[0] != '-' && e.key[0] != '+') highest = std::max(highest, profile::WholeNumber(e.key));
         const bool directKeys = IniListing::SameName(s.name, "disease");  // read key by key, not as a group
         for (int n = 0; n <= highest; ++n) {
             const std::string* v = DataProblems::Raw(ini, s.name, std::to_string(n));
@@ -45,6 +46,12 @@ void StringsCheck::Run(const std::string& file) {
                     continue;
                 }
                 const int count = profile::WholeNumber(k);
+                if (!DataProblems::IsWholeNumber(k) || count > DataBounds::kVariantsHi) {
+                    problems_.Error(file, s.name, std::to_string(n),
+                                    "more than " + std::to_string(DataBounds::kVariantsHi) +
+                                        " alternatives (the game reads only that many)");
+                    continue;
+                }
                 for (int i = 0; i < count; ++i) {
                     const std::string key = std::to_string(n) + "-" + std::to_string(i);
                     const std::string* alt = DataProblems::Raw(ini, s.name, key);

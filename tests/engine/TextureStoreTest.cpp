@@ -24,10 +24,10 @@ TEST_F(TextureStoreTest, ListLoadsInOrderWithLogLines) {
               "; comment line\n"
               "surface=tex,gui,textures/gui.png\n"
               "surface=tex,ships,textures/ships.png\n"
-              "surface=tex,gui,textures/ships.png\n");  // a second "gui": the first one wins
+              "surface=tex,gui,textures/ships.png\n");  // a second "gui": the first one wins, the repeat is not loaded
     D3DEngine& e = Start();
     e.LoadTextureList(".\\data\\textures.muf");
-    ASSERT_EQ(e.Textures().size(), 3u);
+    ASSERT_EQ(e.Textures().size(), 2u);
     EXPECT_EQ(e.Textures()[0].name, "gui");
     EXPECT_EQ(e.Textures()[0].path, "textures/gui.png");
     ASSERT_NE(e.GetTexture("gui"), nullptr);

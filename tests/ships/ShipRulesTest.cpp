@@ -511,8 +511,9 @@ TEST_F(ShipRulesTest, NegativeFuelSettingsAreClampedWhereRead) {
     WriteFile("data/config.muf", "[config]\nBASE_FUEL_CONSUMPTION=-5\n[globals]\nFuelTankCapacity=-40\n");
     Registry::Get<Game>().LoadConfig();
     Registry::Get<Settings>().Load();
-    EXPECT_EQ(Registry::Get<Game>().baseFuelConsumption, 0);
-    EXPECT_EQ(Registry::Get<Settings>().FuelTankCapacity, 0.0f);
+    // Both are held to their bounds where they are read (negative consumption would fill a tank).
+    EXPECT_EQ(Registry::Get<Game>().baseFuelConsumption, 1);
+    EXPECT_EQ(Registry::Get<Settings>().FuelTankCapacity, 1.0f);
 
     // A travelling ship given a negative rate anyway gains no fuel.
     auto ship = MakeShip({ENGINE, FUEL});

@@ -1,0 +1,1 @@
+; legacy bitmap list: nothing to load
