@@ -10,6 +10,7 @@
 #include "engine/SoundManager.h"
 #include "engine/TextEngine.h"
 #include "gui/ScreenInbox.h"
+#include "people/CargoManager.h"
 #include "people/MarketBalance.h"
 #include "people/PersonManager.h"
 #include "platform/CRand.h"
@@ -274,6 +275,11 @@ void LoadLevel() {
     Stage(0.1f, "LOADING DESTINATION DATA");
     Registry::Get<Destinations>().Load(scenario, game.activeDestinations);
     Stage(0.25f, "LOADING CARGO DATA");
+    {
+        CargoManager& cargo = Registry::Get<CargoManager>();
+        cargo.LoadCategories();
+        cargo.PlaceLevelCargo(scenario, game.gameType);
+    }
     Stage(0.3f, "LOADING MODULE DATA");
     Registry::Get<ModuleTable>().SeedMarket(scenario, game.gameType);
     Stage(0.4f, "LOADING SHIP DATA");

@@ -22,6 +22,10 @@ public:
     static constexpr int kFramesPerHour = 10;
 
 private:
+    // Consignments waiting and in stasis, and per company those aboard its
+    // ships, delivered, the haulage earned and the fines paid.
+    static std::string CargoSummary();
+
     VirtualClock& clock_;
     long hoursRun_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "business/ScreenQueue.h"
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
+#include "people/CargoManager.h"
 #include "people/MarketBalance.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
@@ -129,6 +130,7 @@ void Game::HourlyTick() {
     Registry::Get<ModuleTable>().HourlyUpdate();
     Trace("emotions");
     Trace("cargo");
+    Registry::Get<CargoManager>().HourlyUpdate();
     Trace("events");
     Trace("victory");
     Trace("planets");

@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x59e6bd6098f4e397ull, 0x6ee0a6120cbf3f01ull},
-    {"Relief", 0x8c6bd17295cc8e02ull, 0x056fc4cdbd1bce60ull},
-    {"Blasting", 0x501ef9a40f93494dull, 0x29882ec36a0d4b79ull},
-    {"Tycoon", 0x596b9e63f5a166ccull, 0x9eb13d035b564a02ull},
-    {"Frontier", 0x18ec7a6d3928f1d5ull, 0xf38a66f024d0760full},
+    {"Courier", 0x23a3a118bd11c034ull, 0x88073e9418c39959ull},
+    {"Relief", 0x8d0688cd88f7cbc6ull, 0x0e91df6f97e3cadbull},
+    {"Blasting", 0x5ebfd65441aa4364ull, 0xd014bd50602d36e9ull},
+    {"Tycoon", 0xda974f903409d18eull, 0x5d15a1ac91534b32ull},
+    {"Frontier", 0xc2685edcae51ca89ull, 0x36087676e65201d2ull},
 };
 
 std::string Hex(uint64_t v) {
