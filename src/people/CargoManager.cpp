@@ -244,7 +244,8 @@ void CargoManager::Reprice(CargoItem& item) {
     if (item.stolen) price = ToInt(price * 1.5);
     if (item.hazardous) price = ToInt(price * 1.5);
     if (item.perishable) price = ToInt(price * 1.7);
-    item.price = ToInt(price * static_cast<double>(Registry::Get<MarketBalance>().priceFactor));
+    // A negative going rate (a broken configuration) offers the goods for nothing, never at a charge.
+    item.price = std::max(0, ToInt(price * static_cast<double>(Registry::Get<MarketBalance>().priceFactor)));
 }
 
 void CargoManager::Reroute(CargoItem& item) {
