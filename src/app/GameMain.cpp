@@ -16,6 +16,7 @@
 #include "gui/ScreenInbox.h"
 #include "gui/WindowManager.h"
 #include "gui/WindowSkin.h"
+#include "people/CargoManager.h"
 #include "people/MarketBalance.h"
 #include "people/PersonManager.h"
 #include "platform/CRand.h"
@@ -318,6 +319,11 @@ void LoadLevel() {
     Stage(0.1f, "LOADING DESTINATION DATA");
     Registry::Get<Destinations>().Load(scenario, game.activeDestinations);
     Stage(0.25f, "LOADING CARGO DATA");
+    {
+        CargoManager& cargo = Registry::Get<CargoManager>();
+        cargo.LoadCategories();
+        cargo.PlaceLevelCargo(scenario, game.gameType);
+    }
     Stage(0.3f, "LOADING MODULE DATA");
     Registry::Get<ModuleTable>().SeedMarket(scenario, game.gameType);
     Stage(0.4f, "LOADING SHIP DATA");

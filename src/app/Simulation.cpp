@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
 #include "business/ScreenQueue.h"
 #include "engine/FormatThousands.h"
+#include "people/CargoManager.h"
 #include "people/MarketBalance.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
@@ -181,7 +183,48 @@ uint64_t Simulation::Checksum() const {
         modules(s);
     }
     n(static_cast<int64_t>(Registry::Get<PersonManager>().Digest()));
+
+    // The cargo pool: every active slot with its holder named by number.
+    CargoManager& cargo = Registry::Get<CargoManager>();
+    n(cargo.ActiveCount());
+    for (int i = 0; i < cargo.ActiveCount(); ++i) {
+        const CargoItem& c = cargo.Item(i);
+        n(c.holder ? (c.holder->isShip ? 1000 + c.holder->id : c.holder->id) : -1);
+        for (int32_t v : {c.category, c.price, c.weight, c.destination, c.id, c.agreedRate, c.recalcCountdown,
+                          c.deadlineHour, c.deadlineHours, c.origin, c.stasisHours, c.explosionCounter})
+            n(v);
+        h.Add(static_cast<double>(c.priceMultiplier));
+        n((c.hazardous ? 1 : 0) | (c.stolen ? 2 : 0) | (c.hazardousInHold ? 4 : 0) | (c.perishable ? 8 : 0) |
+          (c.stolenInHold ? 16 : 0));
+    }
+    for (int32_t v : cargo.Deliveries()) n(v);
     return h.Value();
+}
+
+std::string Simulation::CargoSummary() {
+    CargoManager& cargo = Registry::Get<CargoManager>();
+    const Game& game = Registry::Get<Game>();
+    int waiting = 0, inStasis = 0;
+    std::array<int, 4> inTransit{};
+    for (int i = 0; i < cargo.ActiveCount(); ++i) {
+        const CargoItem& c = cargo.Item(i);
+        if (c.IsHeldByPlanet()) ++waiting;
+        if (!c.holder && c.stasisHours > 0) ++inStasis;
+        if (c.IsHeldByShip()) {
+            const Company* owner = static_cast<const Ship*>(c.holder)->owner;
+            if (owner && owner->index >= 0 && owner->index < 4) ++inTransit[static_cast<size_t>(owner->index)];
+        }
+    }
+    std::string out = "cargo: " + std::to_string(cargo.ActiveCount()) + " slots, waiting " + std::to_string(waiting) +
+                      ", in stasis " + std::to_string(inStasis) + "\n";
+    for (const Company& c : game.companies) {
+        const auto k = static_cast<size_t>(c.index);
+        out += " company " + std::to_string(c.index) + ": in transit " + std::to_string(inTransit[k]) +
+               ", delivered " + std::to_string(cargo.Deliveries()[k]) + ", haulage " +
+               FormatThousands(c.ledger[Company::kHaulage]) + " CR, fines " +
+               FormatThousands(c.ledger[Company::kFines]) + " CR\n";
+    }
+    return out;
 }
 
 std::string Simulation::Summary() const {
@@ -214,6 +257,7 @@ std::string Simulation::Summary() const {
            std::to_string(people.candidates) + "  droids for sale " + std::to_string(people.droidsForSale) +
            "  employees " + std::to_string(people.employees) + " (" + std::to_string(people.onShoreLeave) +
            " ashore)\n";
+    out += CargoSummary();
     char sum[32];
     std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(Checksum()));
     out += std::string("checksum: ") + sum + "\n";

@@ -26,6 +26,10 @@ public:
     static int FramesPerHour(double periodMs);
 
 private:
+    // Consignments waiting and in stasis, and per company those aboard its
+    // ships, delivered, the haulage earned and the fines paid.
+    static std::string CargoSummary();
+
     VirtualClock& clock_;
     long hoursRun_ = 0;
 };

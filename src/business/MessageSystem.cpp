@@ -1,6 +1,7 @@
 #include "business/MessageSystem.h"
 
 #include "business/ScreenQueue.h"
+#include "people/CargoManager.h"
 #include "people/Person.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -38,8 +39,10 @@ void MessageSystem::Run(const Entry& e) {
         if (GASSERT(e.person != nullptr)) e.person->Resign();
         break;
     case kDeliverCargo:
-        // LATER(cargo): RemoveCargo from the holder, refresh the cargo screen, then the item's OnDelivered.
-        GASSERT(e.holder != nullptr && e.item != nullptr);
+        // The cargo screens read the lists when they draw, so nothing needs refreshing here.
+        if (!GASSERT(e.holder != nullptr && e.item != nullptr)) break;
+        e.holder->RemoveCargo(e.item);
+        Registry::Get<CargoManager>().OnDelivered(*e.item);
         break;
     case kSelectTab:
         if (e.window < 0) break;

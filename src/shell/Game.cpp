@@ -6,6 +6,7 @@
 #include "engine/DataBounds.h"
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
+#include "people/CargoManager.h"
 #include "people/MarketBalance.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
@@ -132,6 +133,7 @@ void Game::HourlyTick() {
     Registry::Get<ModuleTable>().HourlyUpdate();
     Trace("emotions");
     Trace("cargo");
+    Registry::Get<CargoManager>().HourlyUpdate();
     Trace("events");
     Trace("victory");
     Trace("planets");

@@ -9,6 +9,8 @@
 #include "business/MessageSystem.h"
 #include "business/ScreenQueue.h"
 #include "engine/FormatThousands.h"
+#include "people/CargoItem.h"
+#include "people/CargoManager.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
 #include "platform/BinaryIO.h"
@@ -614,7 +616,7 @@ void Ship::Dock() {
     orbiting = nullptr;
     SetState(kDocked);
     PayFares();
-    // LATER(cargo): the cargo manager delivers this ship's cargo for dockedAt.
+    Registry::Get<CargoManager>().DeliverAtPort(*this);
     Screen().AddMessage("ship " + name + " docked at " + dockedAt->name, MessageLine::kGreen);
     Screen().AddMessage(dockedAt->name + " : " + dockedAt->dockingMessage, MessageLine::kGreen, -1);
     // LATER(emotions): crew morale docking event.
@@ -846,6 +848,11 @@ bool Ship::CanLoad(int cargoClass, int tons) const {
     GCargoBay bay = cargoBay;
     bay.Recalculate(config);
     return bay.Fits(cargoClass, tons);
+}
+
+bool Ship::CanLoad(const CargoItem& item) const {
+    // An item waiting at a planet has no "in hold" flag: its class is its kind.
+    return CanLoad(item.CargoClass(), item.weight);
 }
 
 Module* Ship::FreeCabin() const {

@@ -102,6 +102,8 @@ public:
     bool HasHandlingCapacity(int extraTons) const;
     // Handling capacity and hold space for `tons` of one cargo class.
     bool CanLoad(int cargoClass, int tons) const;
+    // The same for a waiting consignment: its kind decides the space it needs.
+    bool CanLoad(const CargoItem& item) const;
     Module* FreeCabin() const;
     Module* FreeBunk() const;
     int Spokesperson(int job = 0) const;

@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x51d6edada47c7970ull, 0xc2654f8f688fa40aull},
-    {"Relief", 0x511ff44bcdb17a95ull, 0x21936a27cd1a7e78ull},
-    {"Blasting", 0xb4e0fbb038f0bc90ull, 0x0bb0bdea0fd948dcull},
-    {"Tycoon", 0x0bba640af18d5400ull, 0xf5f0a22d7ac7fda8ull},
-    {"Frontier", 0x30e2f7ed5e052b41ull, 0xfcf9656cd4fc1d9full},
+    {"Courier", 0x6110d95943e83e2dull, 0x8b5bc660df84d0cdull},
+    {"Relief", 0x098af1a51a812388ull, 0x3b46f068d2308a3bull},
+    {"Blasting", 0xb763294573b3f30full, 0xbbb7ae277cf7a307ull},
+    {"Tycoon", 0x6d63609c06b7566bull, 0xacbad00cca40b3e6ull},
+    {"Frontier", 0x93e3184b3265abc7ull, 0x59c96f1d5092717dull},
 };
 
 std::string Hex(uint64_t v) {

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+
+class GameObject;
+
+// One consignment: a slot of the cargo pool. It sits at a planet waiting for a
+// ship, rides in a ship, or lies empty (maybe in stasis until it is refilled).
+class CargoItem {
+public:
+    // Where a loaded item sits aboard; the cargo bay keeps tons per class.
+    enum Class { kHazardBay = 0, kHazardInHold = 1, kRefrigerated = 2, kStolenInHold = 3, kSmugglingHold = 4,
+                 kOrdinary = 5 };
+
+    // Every field 0 or false except the slot number; then a new repricing
+    // countdown (when `recalcInterval` > 0) and a new price multiplier, drawn in that order.
+    void ResetSlot(int recalcInterval);
+    // The class of the item aboard, from its flags.
+    int CargoClass() const;
+    // The flag rules: hazardous, perishable and stolen exclude one another, and
+    // the two "in hold" flags need their own kind.
+    bool FlagsConsistent() const;
+    // Reports broken flag rules through the assertion facility.
+    void CheckInvariants() const;
+    bool IsHeldByShip() const;
+    bool IsHeldByPlanet() const;
+
+    GameObject* holder = nullptr;
+    int32_t category = 0;
+    int32_t price = 0;  // credits per ton per light-year
+    int32_t weight = 0;
+    int32_t destination = 0;
+    int32_t id = 0;
+    int32_t agreedRate = 0;  // credits per ton for the whole trip, fixed at loading
+    int32_t recalcCountdown = 0;
+    int32_t deadlineHour = 0;
+    int32_t deadlineHours = 0;
+    int32_t origin = 0;
+    int32_t stasisHours = 0;
+    int32_t explosionCounter = 0;
+    float priceMultiplier = 1.0f;
+    bool hazardous = false;
+    bool stolen = false;
+    bool hazardousInHold = false;
+    bool perishable = false;
+    bool stolenInHold = false;
+    // Only meaningful in the save record.
+    int32_t holderIndex = -1;
+    bool holderIsShip = false;
+};
