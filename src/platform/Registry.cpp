@@ -6,9 +6,25 @@ struct Entry {
     void* object;
     void (*destroy)(void*);
 };
+void DestroyAll(std::vector<Entry>& entries) {
+    // A destructor may still look up others: remove each entry before deleting it.
+    while (!entries.empty()) {
+        Entry e = entries.back();
+        entries.pop_back();
+        e.destroy(e.object);
+    }
+}
+
+// The managers still alive when the program ends are destroyed with the
+// store, newest first, so nothing a run made outlives it unfreed.
+struct Store {
+    std::vector<Entry> entries;
+    ~Store() { DestroyAll(entries); }
+};
+
 std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
-    return entries;
+    static Store store;
+    return store.entries;
 }
 }  // namespace
 
@@ -22,14 +38,6 @@ void Registry::Add(const void* key, void* object, void (*destroy)(void*)) {
     Entries().push_back({key, object, destroy});
 }
 
-void Registry::Reset() {
-    auto& entries = Entries();
-    // A destructor may still look up others: remove each entry before deleting it.
-    while (!entries.empty()) {
-        Entry e = entries.back();
-        entries.pop_back();
-        e.destroy(e.object);
-    }
-}
+void Registry::Reset() { DestroyAll(Entries()); }
 
 size_t Registry::Count() { return Entries().size(); }
