@@ -19,6 +19,10 @@ seed="${CORVANTA_TEST_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
 echo "One shuffled process, seed $seed (repeat with CORVANTA_TEST_SEED=$seed)"
 "$build/tests/corvanta_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
 
-# ---- fuzz smoke run ---------------------------------------------------------
-# Every fuzz target over its committed corpus for a few seconds (clang only).
-"$here/scripts/fuzz.sh" 3
+# ---- fuzz targets ------------------------------------------------------------
+# ctest above already replayed every fuzz target's committed corpus (fuzz_replay_*).
+# The libFuzzer smoke run needs a second, clang build of the whole game: only on request.
+#   CORVANTA_FUZZ_SMOKE=1 ./test.sh
+if [ "${CORVANTA_FUZZ_SMOKE:-0}" = "1" ]; then
+  "$here/scripts/fuzz.sh" 3
+fi

@@ -7,14 +7,17 @@
 set -eu
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-3}"
+. "$here/scripts/deps.sh"
+# Only this script needs clang: the game and its tests build with g++.
+corvanta_install_deps $CORVANTA_PACKAGES $CORVANTA_FUZZ_PACKAGES
 if ! command -v clang++ >/dev/null; then
-  echo "fuzz: clang++ not found; fuzz targets skipped"
-  exit 0
+  echo "fuzz: clang++ not found after installing $CORVANTA_FUZZ_PACKAGES" >&2
+  exit 1
 fi
 build="$here/build/fuzz"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCORVANTA_FUZZ=ON \
   -DCORVANTA_TESTS=OFF -DCORVANTA_BENCH=OFF -DCORVANTA_ASSETS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
+cmake --build "$build" -j "$(corvanta_jobs)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Inputs up to 2 MB (the corpus holds a 1 MB line), 10 s an input at most, 2 GB of memory.
