@@ -29,7 +29,7 @@
 #include "world/ScenarioFile.h"
 
 // Calls into subsystems that do not exist yet are marked LATER(<subsystem>)
-// with what they must do; each one is listed for the issue that builds it.
+// with what they must do, so whoever builds that subsystem finds every place to wire.
 
 namespace {
 constexpr int kTowChannel = 10;
