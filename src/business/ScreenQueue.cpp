@@ -24,17 +24,13 @@ void ScreenQueue::Ask(DialogRequest request) {
     pending_.dialogs.push_back(std::move(request));
 }
 
-void ScreenQueue::PlaySound(int effect) {
-    if (pending_.sounds.size() < kMaxSounds) pending_.sounds.push_back({SoundRequest::kPlay, effect});
+void ScreenQueue::Sound(SoundRequest::Kind kind, int number) {
+    if (pending_.sounds.size() < kMaxSounds) pending_.sounds.push_back({kind, number});
 }
 
-void ScreenQueue::PlayLooped(int channel) {
-    if (pending_.sounds.size() < kMaxSounds) pending_.sounds.push_back({SoundRequest::kLoop, channel});
-}
-
-void ScreenQueue::StopChannel(int channel) {
-    if (pending_.sounds.size() < kMaxSounds) pending_.sounds.push_back({SoundRequest::kStop, channel});
-}
+void ScreenQueue::PlaySound(int effect) { Sound(SoundRequest::kPlay, effect); }
+void ScreenQueue::PlayLooped(int channel) { Sound(SoundRequest::kLoop, channel); }
+void ScreenQueue::StopChannel(int channel) { Sound(SoundRequest::kStop, channel); }
 
 void ScreenQueue::Request(const ScreenRequest& request) {
     if (pending_.screen.size() < kMaxScreen) pending_.screen.push_back(request);

@@ -43,6 +43,8 @@ public:
     const MessageLog& Log() const { return log_; }
 
 private:
+    void Sound(SoundRequest::Kind kind, int number);
+
     ScreenBatch pending_;
     MessageLog log_;
 };
