@@ -80,6 +80,12 @@ void GShipPassengerTab::DrawPanel(float x, float y) {
     Personality& mind = *person->personality;
     std::string thought;
     mind.Tick(*ship, thought);
+    // Someone just shown has an opinion at once rather than after the first pause.
+    if (thought.empty()) {
+        mind.Evaluate(*ship);
+        mind.PickThought();
+        thought = mind.thought;
+    }
     const float boxLeft = x + kPortrait + 4, boxWidth = w - kPortrait - 4;
     trading_draw::Fill(boxLeft, y + 18, boxWidth, kPortrait, 0x20FFFFFFu);
     trading_draw::Outline(boxLeft, y + 18, boxWidth, kPortrait, 0xFF101010u);
