@@ -36,6 +36,7 @@
 #include "ships/ModuleTable.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"
+#include "ships/Faults.h"
 #include "world/Destinations.h"
 #include "world/LevelHeader.h"
 #include "world/ScenarioFile.h"
@@ -173,6 +174,7 @@ void GameMain() {
         ReleaseResources();
         PostQuit();
     });
+    diag::SetFatalProblem([](const std::string& text) { ReportFatalProblem(text); });
     // Every box (assertion reports, fatal ends, data problems) leaves full screen
     // first; the renderer goes back to full screen at its next frame.
     msgbox::SetBeforeDialog([] {
@@ -222,6 +224,7 @@ void GameMain() {
     InputManager& input = Registry::Get<InputManager>();
     input.Initialise();
     ConnectInput(input);
+    Registry::Get<Faults>();  // the fault catalogue loads as it is built
     Stage(0.6f, "INITIALISING PALLETTE");
     Stage(0.65f, "INITIALISING MAP");
     Stage(0.7f, "INITIALISING MENU");

@@ -28,6 +28,7 @@
 #include "ships/ShipManager.h"
 #include "world/Destination.h"
 #include "world/Destinations.h"
+#include "world/FaultType.h"
 
 namespace {
 std::string Format(const char* fmt, double a) {
@@ -181,6 +182,14 @@ uint64_t Simulation::Checksum() const {
         people(s.passengers);
         n(static_cast<int64_t>(s.cargo.size()));
         modules(s);
+        // Faults by type, state, hours and grown cost.
+        n(s.faults.Count());
+        for (const auto& f : s.faults.Items()) {
+            n(f->type->value);
+            n(f->repairState);
+            n(f->hoursLeft);
+            h.Add(static_cast<double>(f->cost));
+        }
     }
     n(static_cast<int64_t>(Registry::Get<PersonManager>().Digest()));
 

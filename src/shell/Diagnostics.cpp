@@ -15,6 +15,8 @@ namespace {
 std::string g_lastReport;
 std::set<std::pair<std::string, int>> g_shown;
 void (*g_fatalEnd)() = nullptr;
+void (*g_fatalProblem)(const std::string&) = nullptr;
+std::string g_lastFatalProblem;
 
 constexpr const char* kDialogText =
     "An error has occured in this game. It may be possible to ignore the problem and continue playing. "
@@ -84,6 +86,22 @@ void FatalAssert(const std::string& text) {
 
 void SetFatalEnd(void (*end)()) { g_fatalEnd = end; }
 
+void FatalProblem(const std::string& text) {
+    g_lastFatalProblem = text;
+    LogLine(text);
+    if (g_fatalProblem) {
+        g_fatalProblem(text);
+        return;
+    }
+    msgbox::Show("CORVANTA: Problem Detected", text, msgbox::Kind::Warning);
+}
+
+void SetFatalProblem(void (*handler)(const std::string& text)) { g_fatalProblem = handler; }
+const std::string& LastFatalProblem() { return g_lastFatalProblem; }
+
 const std::string& LastReport() { return g_lastReport; }
-void ResetShownAssertions() { g_shown.clear(); }
+void ResetShownAssertions() {
+    g_shown.clear();
+    g_lastFatalProblem.clear();
+}
 }  // namespace diag

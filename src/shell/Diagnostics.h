@@ -15,6 +15,13 @@ void FatalAssert(const std::string& text);
 // How the program ends after a fatal assertion (release resources, leave the
 // main loop); the program's top installs it, tests and tools leave it empty.
 void SetFatalEnd(void (*end)());
+// A condition the game cannot play on from (a fault type the game asks for is
+// missing): the program's top shuts down in order and shows `text`; without
+// it the text is logged and shown. The caller must not go on with the value it lacked.
+void FatalProblem(const std::string& text);
+void SetFatalProblem(void (*handler)(const std::string& text));
+// The text of the last fatal problem ("" when none), for whoever checks afterwards.
+const std::string& LastFatalProblem();
 
 // The text of the last report (at most 543 characters).
 const std::string& LastReport();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "business/EventManager.h"
 #include "business/ScreenQueue.h"
 #include "engine/DataBounds.h"
 #include "engine/Profiler.h"
@@ -17,6 +18,7 @@
 #include "shell/IniKeys.h"
 #include "shell/Settings.h"
 #include "shell/StringDatabase.h"
+#include "ships/Faults.h"
 #include "ships/ModuleTable.h"
 #include "ships/ShipManager.h"
 #include "world/Destinations.h"
@@ -135,6 +137,7 @@ void Game::HourlyTick() {
     Trace("cargo");
     Registry::Get<CargoManager>().HourlyUpdate();
     Trace("events");
+    Registry::Get<EventManager>().HourlyUpdate();
     Trace("victory");
     Trace("planets");
     // Shore-leave hours are counted per bar; the planets' own update does not read them.
@@ -147,6 +150,7 @@ void Game::HourlyTick() {
     Trace("marketbalance");
     Registry::Get<MarketBalance>().Recompute(Player().cash);
     Trace("faults");
+    Registry::Get<Faults>().HourlyProgress();
 }
 
 void Game::DailyTick() {

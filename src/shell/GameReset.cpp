@@ -21,6 +21,7 @@ void ResetGameState() {
     diag::ResetShownAssertions();
     // Hooks the program's top installs (GameMain) point into a game that is gone now.
     diag::SetFatalEnd(nullptr);
+    diag::SetFatalProblem(nullptr);
     engine_log::SetErrorBoxHandler(nullptr);
     engine_log::SetDebugLogHandler(nullptr);
     engine_log::Detach();

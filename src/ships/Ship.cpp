@@ -6,6 +6,7 @@
 
 #include "business/Company.h"
 #include "business/DialogRequest.h"
+#include "business/EventManager.h"
 #include "business/MessageSystem.h"
 #include "business/ScreenQueue.h"
 #include "engine/FormatThousands.h"
@@ -121,6 +122,7 @@ void Ship::Reset() {
     dockedAt = orbiting = target = towTarget = nullptr;
     bitmap = 0;
     beamUp_ = beamDown_ = 0;
+    faults.Clear();
 }
 
 void Ship::LoadFromScenario(const ScenarioFile& file, int index) {
@@ -221,7 +223,7 @@ void Ship::Save(BinaryWriter& out) const {
     out.I32(state);
     out.I32(passengerRate);
     out.I32(cargoRate);
-    out.I32(0);  // LATER(faults): the fault list record; today every list is empty
+    faults.Save(out);
     cargoBay.Save(out);
 }
 
@@ -266,9 +268,7 @@ bool Ship::Load(BinaryReader& in) {
     cargoRate = savedCargoRate;
     Reconfigure();
 
-    // LATER(faults): read the fault list record; until faults exist it must be empty.
-    const int32_t faultCount = in.I32();
-    if (!in.Ok() || faultCount != 0) return false;
+    if (!faults.Load(in, probing)) return false;
     GCargoBay bay;
     if (!bay.Load(in)) return false;
     cargoBay = bay;
@@ -330,7 +330,8 @@ void Ship::UpdateSpeed() {
     baseSpeed = BaseSpeedOf(config, totalWeight);
     effectiveSpeed = baseSpeed;
     int d = 100 - wear / 50;
-    // LATER(faults): d -= 15 with the list's minor engine fault flag, d -= 30 with its major one.
+    if (faults.minorEngineFlag) d -= 15;
+    if (faults.majorEngineFlag) d -= 30;
     d = std::clamp(d, 0, 100);
     effectiveSpeed = baseSpeed * d * 0.01;
     if (state == kInTransit) currentSpeed = effectiveSpeed;
@@ -338,7 +339,7 @@ void Ship::UpdateSpeed() {
 
 void Ship::UpdateFuelRate() {
     if (state == kInTransit) return;  // frozen for the voyage
-    const int leaks = 0;  // LATER(faults): the list's FuelLeakCount
+    const int leaks = faults.FuelLeakCount();
     fuelRate = FuelRateOf(config, static_cast<double>(TheGame().baseFuelConsumption), leaks);
     UpdateRange();
 }
@@ -421,8 +422,8 @@ void Ship::HourlyUpdate() {
     UpdateWeight();
     UpdateSpeed();
     UpdateRange();
-    // LATER(faults): the fault list's HourlyUpdate.
-    // LATER(events): when docked and the player's, the event manager rolls a port event at dockedAt.
+    faults.HourlyUpdate();
+    if (state == kDocked && dockedAt && IsPlayers()) Registry::Get<EventManager>().PortDamageCheck(*this, *dockedAt);
 }
 
 double Ship::BearingToTarget() const {
@@ -596,7 +597,8 @@ void Ship::RequestDocking() {
         Screen().AddMessage("Insufficient funds to pay landing fee", MessageLine::kRed);
         return;
     }
-    // LATER(events): dock only when EventManager::LandingCheck(this, orbiting) grants it.
+    // A strict port may refuse a faulty ship until the player pays.
+    if (!Registry::Get<EventManager>().LandingCheck(*this, *orbiting)) return;
     Dock();
 }
 
@@ -680,7 +682,7 @@ void Ship::PayFares() {
 int Ship::DepartureRefusal() const {
     if (const int crew = CrewRefusal(crewCount, crewSkill, config.DriveUnits(), totalWeight, cargoBay.TotalTons()))
         return crew;
-    // LATER(faults): 7 when the fault list has RepairsInProgress.
+    if (faults.RepairsInProgress()) return 7;
     if (dockedAt && dockedAt->IsDockingBlocked()) return kAtmosphereRefusal;
     if (fuel.Total() <= 0) return 83;
     return 0;
@@ -825,11 +827,11 @@ bool Ship::BeginCourseSelection() {
 // ---------------------------------------------------------------- queries
 
 int Ship::FaultCount() const {
-    return 0;  // LATER(faults): the fault list's Count
+    return faults.Count();
 }
 
 bool Ship::LifeSupportFailed() const {
-    return false;  // LATER(faults): the fault list's life-support flag
+    return faults.lifeSupportFlag != 0;
 }
 
 bool Ship::IsPlayers() const { return owner != nullptr && owner == &TheGame().companies[0]; }

@@ -9,6 +9,7 @@
 #include "people/Vessel.h"
 #include "ships/FuelTank.h"
 #include "ships/GCargoBay.h"
+#include "ships/GFaultList.h"
 #include "ships/GameObject.h"
 #include "ships/ModuleType.h"
 #include "ships/ShipConfig.h"
@@ -114,6 +115,8 @@ public:
     int ScrapValue() const;
     bool IsPlayers() const;
     bool HasModule(int type) const { return config.Count(type) > 0; }
+    // Lets an answer that may come after the ship is gone tell that it is.
+    std::weak_ptr<char> Lifetime() const { return alive_; }
 
     // ---- drawing
     void Draw(const ShipView& view);
@@ -176,6 +179,7 @@ public:
     FuelTank fuel;
     Sprite sprite;
     GCargoBay cargoBay;
+    GFaultList faults{this};
     Company* owner = nullptr;
     int32_t state = kUnplaced;
 

@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x6110d95943e83e2dull, 0x8b5bc660df84d0cdull},
-    {"Relief", 0x098af1a51a812388ull, 0x3b46f068d2308a3bull},
-    {"Blasting", 0xb763294573b3f30full, 0xbbb7ae277cf7a307ull},
-    {"Tycoon", 0x6d63609c06b7566bull, 0xacbad00cca40b3e6ull},
-    {"Frontier", 0x93e3184b3265abc7ull, 0x59c96f1d5092717dull},
+    {"Courier", 0x30f6ac32a38584edull, 0xfd31d9c40bc488ecull},
+    {"Relief", 0xe881a1ff3bede288ull, 0xc7280881a7fbb2fcull},
+    {"Blasting", 0x7f1e3814593762afull, 0x3e6d8ca668073f10ull},
+    {"Tycoon", 0xdf3a31ec6faf66cbull, 0x48ca15490873bfe9ull},
+    {"Frontier", 0x851ea8e319e9f547ull, 0xdd020ea3e6a872ddull},
 };
 
 std::string Hex(uint64_t v) {
