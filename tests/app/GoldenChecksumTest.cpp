@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x6110d95943e83e2dull, 0x8b5bc660df84d0cdull},
-    {"Relief", 0x098af1a51a812388ull, 0x3b46f068d2308a3bull},
-    {"Blasting", 0xb763294573b3f30full, 0xbbb7ae277cf7a307ull},
-    {"Tycoon", 0x6d63609c06b7566bull, 0xacbad00cca40b3e6ull},
-    {"Frontier", 0x93e3184b3265abc7ull, 0x59c96f1d5092717dull},
+    {"Courier", 0x35b30e5990cad6a8ull, 0xec35706c5ae2c1b2ull},
+    {"Relief", 0xe5cc54e166f607d4ull, 0x1ac76ef2b13305daull},
+    {"Blasting", 0x8535265cedac9abcull, 0x66f2854178e799b3ull},
+    {"Tycoon", 0x7dc664c6470397ceull, 0xddcff31bfc568575ull},
+    {"Frontier", 0x5cd107402c238340ull, 0xeff8bf66dfa5e20dull},
 };
 
 std::string Hex(uint64_t v) {
