@@ -3,6 +3,7 @@
 #include <algorithm>
 
 
+#include "business/AgentList.h"
 #include "business/Company.h"
 #include "business/MessageSystem.h"
 #include "business/ScreenQueue.h"
@@ -281,6 +282,7 @@ void AdvanceWorld() {
     game.CheckFrameSpeed();
     Registry::Get<GDate>().Advance();
     Registry::Get<ShipManager>().MoveAll();
+    Registry::Get<AgentList>().UpdateAll();
 }
 
 void StartNewGame() {
@@ -341,6 +343,7 @@ void LoadLevel() {
     }
     Stage(0.75f, "LOADING CREW");
     Stage(0.85f, "INITIALISING AI");
+    Registry::Get<AgentList>().Build();
     LogLine("Ending LoadLevel()");
     Stage(1.0f, "STARTING GAME");
     Registry::Get<MarketBalance>().Reset();

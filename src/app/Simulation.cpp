@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "business/AgentList.h"
 #include "business/ScreenQueue.h"
 #include "engine/FormatThousands.h"
 #include "people/CargoManager.h"
@@ -236,6 +237,21 @@ std::string Simulation::CargoSummary() {
     return out;
 }
 
+std::string Simulation::RivalSummary() {
+    const Game& game = Registry::Get<Game>();
+    const AgentList& agents = Registry::Get<AgentList>();
+    std::string out = "rivals: " + std::to_string(agents.Count()) + " captains\n";
+    for (const Company& c : game.companies) {
+        if (c.IsPlayer()) continue;
+        const AIAgent::Tally t = agents.TallyFor(c.index);
+        out += " company " + std::to_string(c.index) + " \"" + c.name + "\": cash " + FormatThousands(c.cash) +
+               " CR, trips " + std::to_string(t.trips) + ", passengers " + std::to_string(t.passengers) +
+               " (fares " + FormatThousands(t.fares) + " CR), cargo " + std::to_string(t.cargoItems) + " items " +
+               std::to_string(t.cargoTons) + " t\n";
+    }
+    return out;
+}
+
 std::string Simulation::Summary() const {
     const Game& game = Registry::Get<Game>();
     const GDate& date = Registry::Get<GDate>();
@@ -267,6 +283,7 @@ std::string Simulation::Summary() const {
            "  employees " + std::to_string(people.employees) + " (" + std::to_string(people.onShoreLeave) +
            " ashore)\n";
     out += CargoSummary();
+    out += RivalSummary();
     char sum[32];
     std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(Checksum()));
     out += std::string("checksum: ") + sum + "\n";

@@ -29,6 +29,8 @@ private:
     // Consignments waiting and in stasis, and per company those aboard its
     // ships, delivered, the haulage earned and the fines paid.
     static std::string CargoSummary();
+    // Per rival company: cash, and the trips, passengers and cargo its captains carried.
+    static std::string RivalSummary();
 
     VirtualClock& clock_;
     long hoursRun_ = 0;

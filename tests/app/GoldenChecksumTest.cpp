@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x30f6ac32a38584edull, 0xfd31d9c40bc488ecull},
-    {"Relief", 0xe881a1ff3bede288ull, 0xc7280881a7fbb2fcull},
-    {"Blasting", 0x7f1e3814593762afull, 0x3e6d8ca668073f10ull},
-    {"Tycoon", 0xdf3a31ec6faf66cbull, 0x48ca15490873bfe9ull},
-    {"Frontier", 0x851ea8e319e9f547ull, 0xdd020ea3e6a872ddull},
+    {"Courier", 0x35b30e5990cad6a8ull, 0xec35706c5ae2c1b2ull},
+    {"Relief", 0xe5cc54e166f607d4ull, 0x1ac76ef2b13305daull},
+    {"Blasting", 0x8535265cedac9abcull, 0x66f2854178e799b3ull},
+    {"Tycoon", 0x7dc664c6470397ceull, 0xddcff31bfc568575ull},
+    {"Frontier", 0x5cd107402c238340ull, 0xeff8bf66dfa5e20dull},
 };
 
 std::string Hex(uint64_t v) {
