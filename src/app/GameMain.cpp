@@ -310,12 +310,7 @@ void StartNewGame() {
         Registry::Get<ScreenQueue>().Ask(std::move(briefing));
     }
     // The briefing button depends on the level.
-    if (WindowManager* windows = Registry::Find<WindowManager>()) {
-        windows->BuildToolBar();
-        // Lines and questions about the previous level go with it.
-        DialogBox::DismissAll();
-        MessageScreen::ResetScreen();
-    }
+    if (WindowManager* windows = Registry::Find<WindowManager>()) windows->BuildToolBar();
 }
 
 void LoadLevel() {
@@ -333,6 +328,10 @@ void LoadLevel() {
     Registry::Get<MessageSystem>().ClearQueue();
     Registry::Get<ScreenQueue>().Clear();
     if (ScreenInbox* inbox = Registry::Find<ScreenInbox>()) inbox->Clear();
+    if (Registry::Find<WindowManager>()) {
+        DialogBox::DismissAll();
+        MessageScreen::ResetScreen();
+    }
     game.flags = 0;
     const ScenarioFile scenario(game.scenarioPath);
     game.activeDestinations = LevelHeader::ReadActiveDestinations(scenario);
