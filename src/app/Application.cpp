@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,16 @@
 #include "shell/Game.h"
 #include "app/GameMain.h"
 #include "gui/SampleListWindow.h"
+#include "business/DialogRequest.h"
+#include "business/ScreenQueue.h"
+#include "people/Person.h"
+#include "shell/GDate.h"
+#include "shell/IniKeys.h"
+#include "shell/StringDatabase.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
+#include "world/Destination.h"
+#include "world/Destinations.h"
 #include "shell/PlaytestManager.h"
 #include "app/Simulation.h"
 #include "world/DataChecker.h"
@@ -87,6 +98,101 @@ bool ScriptScreenshot(const std::string& file) {
     return !ec && renderer->SaveScreenshot(path.string());
 }
 
+// The other test aid: a sample question of one dialog type, spoken by the
+// player's first crew member, so scripts can look at every kind of dialog.
+void SampleDialog(int type) {
+    if (Registry::Get<Game>().screenMode != Game::kInGame) return;
+    StringDatabase& strings = Registry::Get<StringDatabase>();
+    const Game& game = Registry::Get<Game>();
+    ShipManager& ships = Registry::Get<ShipManager>();
+    const Ship* ship = nullptr;
+    for (int i = 0; i < ships.Count() && !ship; ++i)
+        if (ships.GetShip(i)->IsPlayers() && !ships.GetShip(i)->crew.empty()) ship = ships.GetShip(i);
+    const Person* speaker = ship ? ship->crew.front() : nullptr;
+    DialogRequest ask;
+    ask.type = type;
+    ask.parameter = ship ? ship->id : -1;
+    ask.value = speaker ? speaker->id : -1;
+    std::string briefing;
+    for (const std::string& paragraph : game.header.briefing)
+        if (!paragraph.empty() && paragraph != " ") briefing += (briefing.empty() ? "" : " ") + paragraph;
+    switch (type) {
+    case DialogRequest::kHire:
+    case DialogRequest::kWageTalk:
+        ask.parameter = speaker ? speaker->id : -1;
+        ask.wage = speaker ? speaker->wagePaid : 0;
+        break;
+    case DialogRequest::kOutOfFuel:
+        // The sentence a drifting ship would make, without touching the ship itself.
+        ask.parameter = -1;
+        ask.text = (ship ? ship->name : std::string("The ship")) + " " + strings.GetString("messages", 28) +
+                   " Kingsfall " + strings.GetString("messages", 59) + " 1250 CR";
+        break;
+    case DialogRequest::kBankrupt:
+        ask.text = ReadStringKey("strings", "STR_TAUNCASH", kStringsFile);
+        ask.detail = "Your line lasted " + std::to_string(Registry::Get<GDate>().HourOfYear() / 24) + " days.";
+        break;
+    case DialogRequest::kOutOfTime:
+    case DialogRequest::kLevelCompleted:
+        ask.text = game.header.successCurrentLevel.empty() ? "Head office is delighted: every contract delivered on time."
+                                                           : game.header.successCurrentLevel;
+        break;
+    case DialogRequest::kNotice:
+        ask.text = "The hazardous cargo aboard " + (ship ? ship->name : std::string("the ship")) +
+                   " exploded in the hold and took a module with it.";
+        break;
+    case DialogRequest::kDriveFailure:
+        ask.text = strings.GetString("messages", 62);
+        break;
+    case DialogRequest::kLandingBribe:
+        ask.value = 12500;
+        break;
+    case DialogRequest::kBriefing:
+    case DialogRequest::kBriefingAgain:
+        ask.text = briefing;
+        break;
+    case DialogRequest::kNewFault:
+        ask.text = "The main drive coupling has cracked. Speed is down by a third until it is repaired.";
+        break;
+    case DialogRequest::kAtmosphere:
+        ask.text = strings.GetString("atmosphere", 2) + " Docking at Port Meridian";
+        break;
+    case DialogRequest::kSmugglingFine:
+        ask.text = strings.GetString("messages", 89) + " " + (ship ? ship->name : std::string()) + " " +
+                   strings.GetString("messages", 90) + " 12 " + strings.GetString("messages", 91) + " 3,600 CR";
+        break;
+    case DialogRequest::kCrewMessage:
+        ask = DialogRequest::CrewMessage(strings.GetRandomString("notenoughcabins"), speaker ? speaker->id : -1,
+                                         speaker ? speaker->name : std::string());
+        break;
+    default:
+        break;
+    }
+    Registry::Get<ScreenQueue>().Ask(std::move(ask));
+}
+// A third: the player's first docked ship sets off for the nearest other planet.
+void SampleCourse() {
+    if (Registry::Get<Game>().screenMode != Game::kInGame) return;
+    ShipManager& ships = Registry::Get<ShipManager>();
+    Destinations& planets = Registry::Get<Destinations>();
+    for (int i = 0; i < ships.Count(); ++i) {
+        Ship* ship = ships.GetShip(i);
+        if (!ship->IsPlayers() || ship->state != Ship::kDocked || !ship->dockedAt) continue;
+        const Destination* best = nullptr;
+        double bestDistance = 0.0;
+        for (int k = 0; k < planets.Count(); ++k) {
+            const Destination* p = planets.Find(k);
+            if (!p || p == ship->dockedAt) continue;
+            const double d = std::hypot(p->x - ship->dockedAt->x, p->y - ship->dockedAt->y);
+            if (!best || d < bestDistance) {
+                best = p;
+                bestDistance = d;
+            }
+        }
+        if (best) ship->PlotCourse(best->x, best->y);
+        return;
+    }
+}
 }  // namespace
 
 void Application::RunScriptPass(ScriptPlayer& script) {
@@ -140,6 +246,14 @@ int Application::Run() {
     ScriptPlayer script;
     // The one test aid: a sample list window for checks of the window framework.
     script.onCommand = [](const std::string& command) {
+        if (command == "course") {
+            SampleCourse();
+            return;
+        }
+        if (int type = -1; std::sscanf(command.c_str(), "dialog %d", &type) == 1) {
+            SampleDialog(type);
+            return;
+        }
         int entries = 0, x = -1, y = -1;
         if (std::sscanf(command.c_str(), "sample-window %d %d %d", &entries, &x, &y) < 1) return;
         if (Registry::Get<Game>().screenMode != Game::kInGame) return;

@@ -14,7 +14,11 @@
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
 #include "engine/TextEngine.h"
+#include "gui/DialogBox.h"
+#include "gui/MessageScreen.h"
+#include "gui/NumberEntry.h"
 #include "gui/ScreenInbox.h"
+#include "gui/TextEntry.h"
 #include "gui/WindowManager.h"
 #include "gui/WindowSkin.h"
 #include "people/CargoManager.h"
@@ -109,6 +113,9 @@ void ConnectInput(InputManager& input) {
         if (Registry::Get<Game>().screenMode == Game::kInGame) Registry::Get<ShipManager>().DockSelectedShip();
     };
     h.toggleWindowed = [] { ToggleWindowed(); };
+    h.openDialog = [](int type) {
+        if (Registry::Get<Game>().screenMode == Game::kInGame) DialogBox::OpenType(type);
+    };
     ConnectWindows(input);
 }
 
@@ -118,9 +125,10 @@ void ReadInput(const Game& game) {
     InputManager* input = Registry::Find<InputManager>();
     if (!input) return;
     if (game.flags & Game::kTextEntry) {
-        input->FetchKeyboardEvents();  // the dialog's text-entry reader takes these once it exists
+        const bool shift = input->KeyHeld(TextEntry::kKeyLeftShift) || input->KeyHeld(TextEntry::kKeyRightShift);
+        Registry::Get<TextEntry>().Pass(input->FetchKeyboardEvents(), shift);
     } else if (game.flags & Game::kNumberEntry) {
-        input->FetchKeyboardEvents();  // likewise its number-entry reader
+        Registry::Get<NumberEntry>().Pass(input->FetchKeyboardEvents());
     } else {
         input->ReadKeyboardEvents();
     }
@@ -264,6 +272,8 @@ void GameProc() {
         return;
     }
 
+    // The message screen of a level started before the windows existed.
+    if (!MessageScreen::Find()) MessageScreen::ResetScreen();
     if (game.simulationRunning) AdvanceWorld();
     // What the pass said, asked and played reaches the screen and the speakers.
     Registry::Get<ScreenInbox>().TakeFromRules();
@@ -292,6 +302,18 @@ void StartNewGame() {
     game.simulationRunning = true;
     game.screenMode = Game::kInGame;
     Registry::Get<GDate>().SetDate(0, 0, 0);
+    // Every game but a freeform one starts paused behind its briefing.
+    if (game.gameType != Game::kFreeform) {
+        DialogRequest briefing;
+        briefing.type = DialogRequest::kBriefing;
+        for (const std::string& paragraph : game.header.briefing) {
+            if (paragraph.empty() || paragraph == " ") continue;
+            if (!briefing.text.empty()) briefing.text += " ";
+            briefing.text += paragraph;
+        }
+        briefing.Offer(DialogRequest::kEndBriefing, [] { Registry::Get<Game>().SetPaused(false); });
+        Registry::Get<ScreenQueue>().Ask(std::move(briefing));
+    }
     // The briefing button depends on the level.
     if (WindowManager* windows = Registry::Find<WindowManager>()) windows->BuildToolBar();
 }
@@ -311,6 +333,10 @@ void LoadLevel() {
     Registry::Get<MessageSystem>().ClearQueue();
     Registry::Get<ScreenQueue>().Clear();
     if (ScreenInbox* inbox = Registry::Find<ScreenInbox>()) inbox->Clear();
+    if (Registry::Find<WindowManager>()) {
+        DialogBox::DismissAll();
+        MessageScreen::ResetScreen();
+    }
     game.flags = 0;
     const ScenarioFile scenario(game.scenarioPath);
     game.activeDestinations = LevelHeader::ReadActiveDestinations(scenario);

@@ -75,7 +75,13 @@ void DialogRequest::Offer(int button, std::function<void()> run) {
             return;
         }
     }
-    choices.push_back({button, std::move(run)});
+    choices.push_back({button, std::move(run), nullptr});
+}
+
+void DialogRequest::OfferTerms(int button, std::function<void(int wage, int job)> run) {
+    Offer(button, nullptr);
+    for (Choice& c : choices)
+        if (c.button == button) c.runWithTerms = std::move(run);
 }
 
 bool DialogRequest::Offers(int button) const {
@@ -87,7 +93,10 @@ bool DialogRequest::Choose(int button) {
         if (c.button != button) continue;
         // A copy: the operation may queue or answer other dialogs.
         const std::function<void()> run = c.run;
+        const std::function<void(int, int)> withTerms = c.runWithTerms;
+        const int offeredWage = wage, offeredJob = job;
         if (run) run();
+        if (withTerms) withTerms(offeredWage, offeredJob);
         return true;
     }
     return false;

@@ -355,6 +355,14 @@ bool ScriptPlayer::Parse(const std::string& name, const std::string& text, std::
             std::string command = "sample-window";
             for (long v : n) command += " " + std::to_string(std::clamp(v, -1L, 100000L));
             newPass().commands.push_back(command);
+        } else if (lverb == "course") {
+            if (!args.empty()) return fail("unexpected '" + args[0] + "'");
+            newPass().commands.push_back("course");
+        } else if (lverb == "dialog") {
+            // "dialog TYPE": a sample question of that dialog type.
+            std::vector<long> n;
+            if (!numbers(0, 1, n, why)) return fail(why);
+            newPass().commands.push_back("dialog " + std::to_string(std::clamp(n[0], -1L, 100L)));
         } else if (lverb == "quit") {
             if (!args.empty()) return fail("unexpected '" + args[0] + "'");
             newPass().quit = true;

@@ -3,9 +3,11 @@
 #include <iterator>
 
 #include "business/MessageSystem.h"
+#include "gui/DialogBox.h"
 #include "gui/GButton.h"
 #include "gui/GUIManager.h"
 #include "gui/GWindow.h"
+#include "gui/MessageScreen.h"
 #include "gui/WindowManager.h"
 #include "people/NameGenerator.h"
 #include "platform/Events.h"
@@ -128,6 +130,15 @@ void GameType(GButton&) {
     game.gameType = game.gameType == Game::kFreeform ? Game::kMission : Game::kFreeform;
 }
 
+void ToggleMessageScreen(GButton& b) {
+    if (auto* screen = dynamic_cast<MessageScreen*>(b.window)) screen->ToggleSize();
+}
+
+void BriefingAgain(GButton&) {
+    Click();
+    DialogBox::OpenType(DialogRequest::kBriefingAgain);
+}
+
 void BubbleHelp(GButton&) {
     Game& game = TheGame();
     game.bubbleHelpEnabled = game.bubbleHelpEnabled ? 0 : 1;
@@ -154,7 +165,6 @@ void Sack(GButton&) { View().SackSelected(); }
 void Pump(GButton&) {}
 
 constexpr const char* kShipWindow = "the ship window and trading view";
-constexpr const char* kMessageScreen = "the message screen";
 constexpr const char* kEmotion = "the emotion engine's wage talks";
 constexpr const char* kCursor = "the cursor's scroll drag";
 constexpr const char* kMenus = "the menu screens";
@@ -176,7 +186,7 @@ constexpr const char* kRandomMap = "the random map generator";
 constexpr CommandTable::Row kRows[] = {
     {0, nullptr, kShipWindow},
     {1, nullptr, kShipOrders},
-    {2, nullptr, kMessageScreen},
+    {2, ToggleMessageScreen, nullptr},
     {3, Difficulty, nullptr},
     {4, nullptr, kEmotion},
     {5, nullptr, kDialogs},  // pay the landing fee and dock
@@ -251,7 +261,7 @@ constexpr CommandTable::Row kRows[] = {
     {91, GameType, nullptr},
     {92, nullptr, kMenus},
     {93, nullptr, kRandomMap},
-    {94, nullptr, kDialogs},  // the briefing dialog
+    {94, BriefingAgain, nullptr},  // the briefing dialog
     {95, ToggleOption, nullptr},
     {96, BubbleHelp, nullptr},
     {97, ToggleOption, nullptr},

@@ -4,11 +4,17 @@
 
 #include "business/ScreenQueue.h"
 #include "engine/SoundManager.h"
+#include "gui/DialogBox.h"
+#include "gui/MessageScreen.h"
 #include "gui/WindowManager.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
+#include "shell/Game.h"
 
-void ScreenInbox::TakeFromRules() { Accept(Registry::Get<ScreenQueue>().Take()); }
+void ScreenInbox::TakeFromRules() {
+    Accept(Registry::Get<ScreenQueue>().Take());
+    ShowWaiting();
+}
 
 void ScreenInbox::Accept(ScreenBatch batch) {
     if (SoundManager* sound = Registry::Find<SoundManager>()) {
@@ -20,6 +26,8 @@ void ScreenInbox::Accept(ScreenBatch batch) {
             }
         }
     }
+    if (MessageScreen* screen = MessageScreen::Find())
+        for (const MessageLine& line : batch.messages) screen->AddMessage(line);
     for (DialogRequest& d : batch.dialogs) {
         if (dialogs_.size() >= kMaxDialogs) {
             LogLine("question dropped unanswered: \"" + dialogs_.front().title + "\"");
@@ -31,4 +39,13 @@ void ScreenInbox::Accept(ScreenBatch batch) {
     // wait for the views that follow them and are dropped until then.
     if (WindowManager* windows = Registry::Find<WindowManager>())
         for (const ScreenRequest& r : batch.screen) windows->Apply(r);
+}
+
+void ScreenInbox::ShowWaiting() {
+    if (!Registry::Find<WindowManager>() || Registry::Get<Game>().screenMode != Game::kInGame) return;
+    while (!dialogs_.empty() && DialogBox::OpenCount() < DialogBox::kMaxOpen) {
+        DialogRequest next = std::move(dialogs_.front());
+        dialogs_.pop_front();
+        DialogBox::Open(std::move(next));
+    }
 }

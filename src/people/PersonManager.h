@@ -64,6 +64,8 @@ public:
     Person& NewPerson();
     // Looks a person up by id; logs and returns null when there is none.
     Person* GetPerson(int id);
+    // Looks a person up by id without a word: null for any id nobody has.
+    Person* FindQuietly(int id);
     void HourlyUpdate();
     // A passenger with a usable skill takes the bar place of `leaver`.
     void PromoteReplacement(Person* leaver);
@@ -111,7 +113,6 @@ private:
     void MakeCandidate(Person& p, bool& gaveUp);
     void MakeDroid(Person& p);
     void PlacePerson(int k, const ScenarioFile& scenario, const std::vector<GameObject*>& fleet);
-    Person* FindQuietly(int id);
     void Detach(Person& p);
     void Remove(Person* p);
 

@@ -89,9 +89,14 @@ TEST(WindowScriptTest, WindowsAndToolBarInPlay) {
     // The close button removed the dragged window: its lower part is empty screen again.
     EXPECT_TRUE(Dark(Pixel(closedOne, 112, 600)));
     EXPECT_FALSE(Dark(Pixel(closedOne, 700, 500)));
-    // The close-windows icon closed the rest: below the bar the screen is empty.
+    // The close-windows icon closed the rest: below the bar the screen is empty
+    // but for the message screen along the bottom right (500 x 75).
     for (int y = 60; y < 760; y += 40)
-        for (int x = 20; x < 1020; x += 40) EXPECT_TRUE(Dark(Pixel(closed, x, y))) << x << "," << y;
+        for (int x = 20; x < 1020; x += 40)
+            if (x < 1024 - 500 || y < 768 - 76) {
+                EXPECT_TRUE(Dark(Pixel(closed, x, y))) << x << "," << y;
+            }
+    EXPECT_FALSE(Dark(Pixel(closed, 700, 740)));
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
