@@ -15,6 +15,8 @@ struct ScreenRequest {
         kSelectFirstPeople,     // ship, planet: the first person in the bar and the first crew member
         kCloseWindow,           // window
         kSelectWindowTab,       // window
+        kOpenShipWindow,        // ship: its summary window (the player's) or the rival ship window
+        kOpenPlanetWindow,      // planet
     };
     Kind kind = kRefreshShipWindow;
     int ship = -1;

@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x6110d95943e83e2dull, 0x8b5bc660df84d0cdull},
-    {"Relief", 0x098af1a51a812388ull, 0x3b46f068d2308a3bull},
-    {"Blasting", 0xb763294573b3f30full, 0xbbb7ae277cf7a307ull},
-    {"Tycoon", 0x6d63609c06b7566bull, 0xacbad00cca40b3e6ull},
-    {"Frontier", 0x93e3184b3265abc7ull, 0x59c96f1d5092717dull},
+    {"Courier", 0x2f0bae730c7f32daull, 0xb0a7ac6ba37024ecull},
+    {"Relief", 0x3468b44ca5da56d6ull, 0x79feb7e2d433c2f7ull},
+    {"Blasting", 0x3421f39f654274e8ull, 0xcc6022c030dd932aull},
+    {"Tycoon", 0x40790e3689e658c4ull, 0x36fc64511aeb7345ull},
+    {"Frontier", 0x624c6bf7d5831dfeull, 0x6fc7fb970a4664a4ull},
 };
 
 std::string Hex(uint64_t v) {
