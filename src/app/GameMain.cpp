@@ -19,6 +19,9 @@
 #include "gui/NumberEntry.h"
 #include "gui/ScreenInbox.h"
 #include "gui/TextEntry.h"
+#include "gui/FinanceWindow.h"
+#include "gui/GWindow.h"
+#include "gui/TileWindows.h"
 #include "gui/WindowManager.h"
 #include "gui/WindowSkin.h"
 #include "people/CargoManager.h"
@@ -29,6 +32,7 @@
 #include "platform/Registry.h"
 #include "platform/Window.h"
 #include "app/AppState.h"
+#include "app/DrawScreen.h"
 #include "shell/DebugLog.h"
 #include "shell/Diagnostics.h"
 #include "shell/GDate.h"
@@ -44,7 +48,9 @@
 #include "ships/Faults.h"
 #include "world/Destinations.h"
 #include "world/LevelHeader.h"
+#include "world/GCourseSetter.h"
 #include "world/ScenarioFile.h"
+#include "world/TileEngine.h"
 
 namespace {
 bool ShuttingDown() { return Registry::Get<AppState>().shuttingDown; }
@@ -70,11 +76,7 @@ void LoadFonts() {
 // Presses, releases, the wheel and Return reach the windows of the map screen.
 void ConnectWindows(InputManager& input) {
     InputHooks& h = input.hooks;
-    h.mapLeftPress = [&input] {
-        WindowManager& windows = Registry::Get<WindowManager>();
-        windows.ReadPointer();
-        windows.ClickAt(windows.pointer.x, windows.pointer.y, input.DoubleClick());
-    };
+    h.mapLeftPress = [] { MapOnLeftClick(); };
     h.endDragAt = [](int x, int y) { return Registry::Get<WindowManager>().EndDragAt(x, y); };
     h.scrollGui = [](int step) {
         WindowManager& windows = Registry::Get<WindowManager>();
@@ -83,6 +85,33 @@ void ConnectWindows(InputManager& input) {
     };
     h.triggerDefault = [] { Registry::Get<WindowManager>().TriggerDefault(); };
     h.closeMapWindows = [] { Registry::Get<WindowManager>().CloseMapWindows(); };
+}
+
+// The galaxy map: course plotting, map clicks, arrow-key scrolling and the map windows' keys.
+void ConnectMap(InputManager& input) {
+    InputHooks& h = input.hooks;
+    h.courseSetting = [] {
+        const TileEngine* map = Registry::Find<TileEngine>();
+        return Registry::Get<Game>().screenMode == Game::kInGame && map && map->IsCourseMode();
+    };
+    h.plotCourse = [] {
+        int x = 0, y = 0;
+        MapCursor(x, y);
+        Registry::Get<GCourseSetter>().Confirm(x, y);
+    };
+    h.cancelCourseSetting = [] { Registry::Get<TileEngine>().SetCourseMode(0); };
+    h.mapRightClick = [] { MapOnRightClick(); };
+    h.scrollMap = [](int dx, int dy) {
+        if (Registry::Get<Game>().screenMode == Game::kInGame) Registry::Get<TileEngine>().Scroll(dx, dy);
+    };
+    h.arrangeMapWindows = [] { TileWindows(Registry::Get<WindowManager>()); };
+    h.financeWindowOpen = [] { return Registry::Get<WindowManager>().FindByKind(GWindow::kFinance) != nullptr; };
+    h.openFinanceWindow = [] { FinanceWindow::Open(Registry::Get<WindowManager>()); };
+    // Planet and ship windows hide while a course is plotted.
+    Registry::Get<WindowManager>().courseSetting = [] {
+        const TileEngine* map = Registry::Find<TileEngine>();
+        return map && map->IsCourseMode();
+    };
 }
 
 // What the keys and the mouse act on. Subsystems that do not exist yet leave
@@ -117,6 +146,7 @@ void ConnectInput(InputManager& input) {
         if (Registry::Get<Game>().screenMode == Game::kInGame) DialogBox::OpenType(type);
     };
     ConnectWindows(input);
+    ConnectMap(input);
 }
 
 // Keys go to the text- or number-entry reader of an open dialog, else to the
@@ -153,6 +183,7 @@ constexpr const char* kRendererProblem =
 constexpr const char* kPreloadSurfaces = ".\\data\\preload.muf";
 constexpr const char* kPreloadTextures = ".\\data\\preloadtex.muf";
 constexpr const char* kTextures = ".\\data\\textures.muf";
+constexpr const char* kStartBackdrop = "data/maps/bk1.dat";
 
 }  // namespace
 
@@ -238,6 +269,11 @@ void GameMain() {
     Stage(0.65f, "INITIALISING MAP");
     Stage(0.7f, "INITIALISING MENU");
     Stage(0.75f, "INITIALISING STARFIELD");
+    {
+        TileEngine& map = Registry::Get<TileEngine>();
+        map.LoadMapSize();
+        map.LoadBackdrop(kStartBackdrop);
+    }
     Stage(0.85f, "INITIALISING MINIMAP");
     Stage(1.0f, "LOADING MAIN MENU");
     game.screenMode = Game::kMainMenu;
@@ -277,10 +313,13 @@ void GameProc() {
     if (game.simulationRunning) AdvanceWorld();
     // What the pass said, asked and played reaches the screen and the speakers.
     Registry::Get<ScreenInbox>().TakeFromRules();
-    // The windows and the tool bar over whatever the pass drew, before the text flush.
-    WindowManager& windows = Registry::Get<WindowManager>();
-    windows.ReadPointer();
-    windows.UpdateAll();
+    if (game.simulationRunning) {
+        // Edge scrolling and the course setter run while paused too.
+        int mx = 0, my = 0;
+        MapCursor(mx, my);
+        Registry::Get<TileEngine>().Update(mx, my);
+    }
+    DrawScreen();
     profiler.FrameEnd();
     ResetTextQueue();
     PresentFrame();
@@ -293,6 +332,7 @@ void AdvanceWorld() {
     Registry::Get<GDate>().Advance();
     Registry::Get<ShipManager>().MoveAll();
     Registry::Get<AgentList>().UpdateAll();
+    Registry::Get<TileEngine>().UpdateTwinkle(game.frameFactor);
 }
 
 void StartNewGame() {
@@ -344,6 +384,14 @@ void LoadLevel() {
     Registry::Get<GDate>().ReadSpeeds();
     game.header.Read(scenario, game.gameType);
     game.activeDestinations = game.header.activeDestinations;
+    {
+        TileEngine& map = Registry::Get<TileEngine>();
+        map.Release();
+        map.LoadMapSize();
+        map.LoadBackdrop(kStartBackdrop);
+        map.ReadBackdropKey(game.header.backdrop);
+        map.SetCourseMode(0);
+    }
     for (size_t c = 1; c < game.companies.size(); ++c) game.companies[c].cash = 6000;
     game.Player().cash = game.header.creditsAtStart;
     Stage(0.5f, "LOADING LEVEL SPECIFIC GRAPHICS");

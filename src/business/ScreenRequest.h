@@ -16,6 +16,8 @@ struct ScreenRequest {
         kCloseWindow,           // window
         kSelectWindowTab,       // window
         kCentreMapOnPlanet,     // planet (a message line's link)
+        kOpenShipWindow,        // ship: its summary window (the player's) or the rival ship window
+        kOpenPlanetWindow,      // planet
     };
     Kind kind = kRefreshShipWindow;
     int ship = -1;

@@ -4,10 +4,12 @@
 
 #include "business/MessageSystem.h"
 #include "gui/DialogBox.h"
+#include "gui/FinanceWindow.h"
 #include "gui/GButton.h"
 #include "gui/GUIManager.h"
 #include "gui/GWindow.h"
 #include "gui/MessageScreen.h"
+#include "gui/TileWindows.h"
 #include "gui/WindowManager.h"
 #include "people/NameGenerator.h"
 #include "platform/Events.h"
@@ -164,11 +166,19 @@ void Sack(GButton&) { View().SackSelected(); }
 // The refuel buttons pump while held (GbuttonRefuel); a press alone buys nothing.
 void Pump(GButton&) {}
 
+// The tool bar's finance icon: the window opens, or closes when it is open.
+void OpenFinance(GButton&) {
+    WindowManager& manager = Registry::Get<WindowManager>();
+    if (GWindow* open = manager.FindByKind(GWindow::kFinance)) open->Close();
+    else FinanceWindow::Open(manager);
+}
+
+void ArrangeWindows(GButton&) { TileWindows(Registry::Get<WindowManager>()); }
+
 constexpr const char* kShipWindow = "the ship window and trading view";
 constexpr const char* kEmotion = "the emotion engine's wage talks";
 constexpr const char* kCursor = "the cursor's scroll drag";
 constexpr const char* kMenus = "the menu screens";
-constexpr const char* kFinance = "the finance window";
 constexpr const char* kHelp = "the help window";
 constexpr const char* kCargo = "the cargo manager";
 constexpr const char* kSaves = "the load and save screen";
@@ -179,7 +189,6 @@ constexpr const char* kDebugView = "the frame-debug display";
 constexpr const char* kLevels = "starting a scenario from the menu";
 constexpr const char* kDialogs = "the dialog boxes";
 constexpr const char* kTutorial = "the tutorial";
-constexpr const char* kArrange = "arranging the map windows";
 constexpr const char* kRandomMap = "the random map generator";
 
 // Every id the buttons use, in id order.
@@ -204,7 +213,7 @@ constexpr CommandTable::Row kRows[] = {
     {19, ScrollList, nullptr},
     {20, nullptr, kCursor},
     {21, nullptr, kMenus},
-    {23, nullptr, kFinance},
+    {23, OpenFinance, nullptr},
     {24, nullptr, kHelp},
     {25, nullptr, kHelp},
     {26, nullptr, kMenus},
@@ -257,7 +266,7 @@ constexpr CommandTable::Row kRows[] = {
     {83, nullptr, kTutorial},
     {85, CloseAndResume, nullptr},
     {86, CloseMapWindows, nullptr},
-    {87, nullptr, kArrange},
+    {87, ArrangeWindows, nullptr},
     {91, GameType, nullptr},
     {92, nullptr, kMenus},
     {93, nullptr, kRandomMap},

@@ -12,6 +12,10 @@
 #include "shell/DebugLog.h"
 #include "shell/Diagnostics.h"
 #include "shell/Game.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
+#include "world/GCourseSetter.h"
+#include "world/TileEngine.h"
 
 namespace {
 struct Box {
@@ -365,6 +369,26 @@ void WindowManager::Apply(const ScreenRequest& request) {
         if (GWindow* w = FindBySerial(request.window)) RequestClose(*w);
     } else if (request.kind == ScreenRequest::kSelectWindowTab) {
         LogLine("tab change message activated");
+    } else {
+        ApplyToMap(request);
+    }
+}
+
+void WindowManager::ApplyToMap(const ScreenRequest& request) {
+    TileEngine& map = Registry::Get<TileEngine>();
+    ShipManager& ships = Registry::Get<ShipManager>();
+    const Ship* ship = request.ship >= 0 && request.ship < ships.Count() ? ships.GetShip(request.ship) : nullptr;
+    switch (request.kind) {
+    case ScreenRequest::kEnterCourseSelection:
+        if (!ship) break;
+        Registry::Get<GCourseSetter>().shipIndex = request.ship;
+        map.SetCourseMode(1);
+        break;
+    case ScreenRequest::kLeaveCourseSelection: map.SetCourseMode(0); break;
+    case ScreenRequest::kCentreMapOnShip:
+        if (ship) map.CentreOn(ship->x, ship->y);
+        break;
+    default: break;
     }
     // The trading view follows its ship and planet.
     Registry::Get<GUIManager>().Apply(request);

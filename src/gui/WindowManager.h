@@ -89,6 +89,8 @@ public:
     std::function<bool()> courseSetting;
 
 private:
+    // Course plotting and centring on a ship, which the map follows.
+    void ApplyToMap(const ScreenRequest& request);
     void DrawBubble();
     std::vector<std::unique_ptr<GWindow>> windows_;
     std::vector<int> closing_;

@@ -122,6 +122,13 @@ public:
     void Draw(const ShipView& view);
     // Degrees clockwise from straight up towards the target (0 without one).
     double BearingToTarget() const;
+    // The ship's window: selects it and asks the screen for its summary (the
+    // player's) or rival window, unless it is inactive or in a shipyard.
+    bool OpenWindow();
+    // A left click on the map within 15 pixels of a ship drawn there opens its window.
+    bool OnLeftClick(const ShipView& view);
+    // A right click on a ship drawn on the map starts plotting its course.
+    bool OnRightClick(const ShipView& view);
 
     // ---- what passengers and crew ask of the ship they are in
     Company* VesselOwner() const override { return owner; }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "business/ScreenQueue.h"
+#include "business/ScreenRequest.h"
 #include "engine/D3DEngine.h"
 #include "engine/TextEngine.h"
 #include "platform/Registry.h"
 #include "shell/Settings.h"
 #include "ships/Ship.h"
+#include "ships/ShipManager.h"
 #include "ships/ShipView.h"
 #include "world/Destination.h"
 
@@ -99,4 +102,29 @@ void Ship::DrawTowBeam(float sx, float sy, float tx, float ty) {
         }
     }
     engine.SetAlphaBlending();
+}
+
+bool Ship::OpenWindow() {
+    if (!active || state == kInShipyard) return false;
+    Registry::Get<ShipManager>().Select(id);
+    // LATER(tutorial): tell the tutorial a ship was selected.
+    ScreenRequest open;
+    open.kind = ScreenRequest::kOpenShipWindow;
+    open.ship = id;
+    Registry::Get<ScreenQueue>().Request(open);
+    return true;
+}
+
+bool Ship::OnLeftClick(const ShipView& view) {
+    if (!active || state == kDocked || state == kInOrbit || state == kInShipyard) return false;
+    const double dx = view.mouseX - (x - view.originX), dy = view.mouseY - (y - view.originY);
+    if (std::sqrt(dx * dx + dy * dy) > kSpriteSize / 2) return false;
+    return OpenWindow();
+}
+
+bool Ship::OnRightClick(const ShipView& view) {
+    if (!active || state == kDocked || state == kInOrbit || state == kInShipyard) return false;
+    const double dx = view.mouseX - (x - view.originX), dy = view.mouseY - (y - view.originY);
+    if (std::fabs(dx) > width / 2 || std::fabs(dy) > height / 2) return false;
+    return BeginCourseSelection();
 }

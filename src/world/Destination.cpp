@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "business/ScreenQueue.h"
+#include "business/ScreenRequest.h"
 #include "engine/D3DEngine.h"
 #include "engine/DataBounds.h"
+#include "engine/FormatThousands.h"
 #include "engine/TextEngine.h"
 #include "people/Person.h"
 #include "platform/BinaryIO.h"
@@ -13,7 +16,12 @@
 #include "shell/Diagnostics.h"
 #include "shell/Game.h"
 #include "shell/Settings.h"
+#include "shell/StringDatabase.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
 #include "ships/ShipView.h"
+#include "world/Destinations.h"
+#include "world/GCourseSetter.h"
 #include "world/ScenarioFile.h"
 
 namespace {
@@ -64,8 +72,8 @@ void Destination::Reset() {
     atmosphere.cooldown = 0;
     atmosphere.failureStart = 0;
     atmosphere.failureDuration = 0;
-    // The planet's shipyard is dropped here and its dock icon rebuilt once
-    // those exist.
+    // The planet's shipyard is dropped here once it exists.
+    dockIcon = DockIcon(this);
 }
 
 void Destination::ReadFromScenario(const ScenarioFile& file, int number) {
@@ -231,8 +239,45 @@ void Destination::Draw(const ShipView& view) {
         LabelPosition(static_cast<float>(text->TextWidth(name)), view, tx, ty);
         text->AddQueueString(name, tx, ty, kLabelColour);
     }
-    // Still to come with their subsystems: the landing fee for the ship being
-    // routed while a course is chosen (the course setter), and the waiting
-    // passengers' base fare under passenger debugging.
+    if (view.courseSelection) DrawLandingFee(view);
+    // Still to come with its subsystem: the waiting passengers' base fare
+    // under passenger debugging.
     if (selected) DrawSelectionMarker(view.originX, view.originY);
+}
+
+void Destination::DrawLandingFee(const ShipView& view) {
+    TextEngine* text = Registry::Find<TextEngine>();
+    if (!text || !text->Initialised()) return;
+    const GCourseSetter* setter = Registry::Find<GCourseSetter>();
+    ShipManager& ships = Registry::Get<ShipManager>();
+    if (!setter || setter->shipIndex < 0 || setter->shipIndex >= ships.Count()) return;
+    const Ship* ship = ships.GetShip(setter->shipIndex);
+    if (!ship) return;
+    const Game& game = Registry::Get<Game>();
+    const double fee = static_cast<double>(landingfee) * ship->totalWeight;
+    const std::string line =
+        Registry::Get<StringDatabase>().GetString("messages", 37) + " " + FormatThousands(fee) + " CR";
+    float tx = 0, ty = 0;
+    if (WantsLabel(view, Registry::Get<Settings>().GetFlag(Settings::kLabels))) {
+        LabelPosition(static_cast<float>(text->TextWidth(name)), view, tx, ty);
+    } else {
+        tx = static_cast<float>(x - view.originX);
+        ty = static_cast<float>(y - view.originY);
+    }
+    const bool affordable = game.companies[0].cash >= fee;
+    text->AddQueueString(line, tx, ty + 12.0f, affordable ? kLabelColour : 0xC0C00C0Cu);
+}
+
+bool Destination::OnClick(const ShipView& view) {
+    if (dockIcon.OnLeftClick(view)) return true;
+    // LATER(tutorial): planets are clickable only from the step that allows it.
+    if (Registry::Get<Game>().tutorialRunning) return false;
+    const double dx = view.mouseX - (x - view.originX), dy = view.mouseY - (y - view.originY);
+    if (std::fabs(dx) >= width * 0.5 || std::fabs(dy) >= height * 0.5) return false;
+    Registry::Get<Destinations>().SelectDestination(id);
+    ScreenRequest open;
+    open.kind = ScreenRequest::kOpenPlanetWindow;
+    open.planet = id;
+    Registry::Get<ScreenQueue>().Request(open);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "ships/GameObject.h"
 #include "world/ActivityCycle.h"
 #include "world/Atmosphere.h"
+#include "world/DockIcon.h"
 #include "world/GoingRateQueue.h"
 
 class BinaryReader;
@@ -62,6 +63,9 @@ public:
     // of a failing atmosphere, the name label and the selection marker. The
     // map's view (scroll, mouse, screen) is the one the ships draw with.
     void Draw(const ShipView& view);
+    // A left click on the map: the dock tags first, then the planet picture
+    // selects the planet and asks for its window. True when taken.
+    bool OnClick(const ShipView& view);
     // Whether the label is shown: selected, hovered or labels switched on.
     bool WantsLabel(const ShipView& view, bool labelsOn) const;
     // Top left of the label text for a text of that width.
@@ -88,11 +92,14 @@ public:
     ActivityCycle cycle;
     Sprite sprite;
     Atmosphere atmosphere;
+    DockIcon dockIcon;
     std::string notes = "No information available";
     // Price factor of the modules offered here.
     float moduleCostMultiplier = 1.0f;
 
 private:
+    // While a course is plotted: what docking here costs the ship being routed.
+    void DrawLandingFee(const ShipView& view);
     int QueueLength() const;
     bool HasForHire(int job) const;
 

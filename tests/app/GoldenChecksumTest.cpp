@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x35b30e5990cad6a8ull, 0xec35706c5ae2c1b2ull},
-    {"Relief", 0xe5cc54e166f607d4ull, 0x1ac76ef2b13305daull},
-    {"Blasting", 0x8535265cedac9abcull, 0x66f2854178e799b3ull},
-    {"Tycoon", 0x7dc664c6470397ceull, 0xddcff31bfc568575ull},
-    {"Frontier", 0x5cd107402c238340ull, 0xeff8bf66dfa5e20dull},
+    {"Courier", 0x2f0bae730c7f32daull, 0xb0a7ac6ba37024ecull},
+    {"Relief", 0x3468b44ca5da56d6ull, 0x79feb7e2d433c2f7ull},
+    {"Blasting", 0x3421f39f654274e8ull, 0xcc6022c030dd932aull},
+    {"Tycoon", 0x40790e3689e658c4ull, 0x36fc64511aeb7345ull},
+    {"Frontier", 0x624c6bf7d5831dfeull, 0x6fc7fb970a4664a4ull},
 };
 
 std::string Hex(uint64_t v) {

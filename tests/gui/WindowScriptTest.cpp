@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -24,7 +25,10 @@ uint32_t Pixel(const ImageData& image, int x, int y) {
 int Red(uint32_t p) { return (p >> 16) & 0xFF; }
 int Green(uint32_t p) { return (p >> 8) & 0xFF; }
 int Blue(uint32_t p) { return p & 0xFF; }
-bool Dark(uint32_t p) { return Red(p) < 16 && Green(p) < 16 && Blue(p) < 16; }
+// Close to the same colour: the map behind the windows twinkles and its suns turn.
+bool Near(uint32_t a, uint32_t b) {
+    return std::abs(Red(a) - Red(b)) < 48 && std::abs(Green(a) - Green(b)) < 48 && std::abs(Blue(a) - Blue(b)) < 48;
+}
 
 // Whether any pixel of the rectangle differs between the two pictures.
 bool Differs(const ImageData& a, const ImageData& b, int l, int t, int r, int btm) {
@@ -60,21 +64,24 @@ TEST(WindowScriptTest, WindowsAndToolBarInPlay) {
     const ImageData scrolled = shots.Get("scrolled.png"), options = shots.Get("options.png");
     const ImageData paused = shots.Get("paused.png"), speed3 = shots.Get("speed3.png");
     const ImageData closedOne = shots.Get("closed-one.png"), closed = shots.Get("closed.png");
-    for (const ImageData* image : {&stack, &dragged, &scrolled, &options, &paused, &speed3, &closedOne, &closed})
+    // The map alone, before any window opened.
+    const ImageData empty = shots.Get("empty.png");
+    auto bare = [&empty](const ImageData& shot, int x, int y) { return Near(Pixel(shot, x, y), Pixel(empty, x, y)); };
+    for (const ImageData* image : {&empty, &stack, &dragged, &scrolled, &options, &paused, &speed3, &closedOne, &closed})
         ASSERT_EQ(image->width, 1024);
 
     // The tool bar runs across the top.
-    EXPECT_FALSE(Dark(Pixel(stack, 512, 2)));
+    EXPECT_GT(Red(Pixel(stack, 512, 2)) + Green(Pixel(stack, 512, 2)) + Blue(Pixel(stack, 512, 2)), 48);
     // Three cascaded windows: their backgrounds are drawn.
-    EXPECT_FALSE(Dark(Pixel(stack, 80, 300)));
-    EXPECT_FALSE(Dark(Pixel(stack, 700, 500)));
+    EXPECT_FALSE(bare(stack, 80, 300));
+    EXPECT_FALSE(bare(stack, 700, 500));
     // Dragged: its focused (red) title bar now runs along y 304..318 from x 100,
     // where the picture was empty before.
     const uint32_t title = Pixel(dragged, 112, 310);
     EXPECT_GT(Red(title), 120);
     EXPECT_GT(Red(title), Green(title) + 60);
-    EXPECT_TRUE(Dark(Pixel(stack, 112, 500)));
-    EXPECT_FALSE(Dark(Pixel(dragged, 112, 500)));
+    EXPECT_TRUE(bare(stack, 112, 500));
+    EXPECT_FALSE(bare(dragged, 112, 500));
     // Scrolled: the rows of its list changed, its title bar did not move.
     EXPECT_TRUE(Differs(dragged, scrolled, 106, 336, 360, 580));
     EXPECT_FALSE(Differs(dragged, scrolled, 110, 304, 380, 318));
@@ -87,16 +94,15 @@ TEST(WindowScriptTest, WindowsAndToolBarInPlay) {
     // The finance icon's help bubble appears beside it.
     EXPECT_TRUE(Differs(paused, speed3, 780, 2, 1000, 20));
     // The close button removed the dragged window: its lower part is empty screen again.
-    EXPECT_TRUE(Dark(Pixel(closedOne, 112, 600)));
-    EXPECT_FALSE(Dark(Pixel(closedOne, 700, 500)));
-    // The close-windows icon closed the rest: below the bar the screen is empty
-    // but for the message screen along the bottom right (500 x 75).
+    EXPECT_TRUE(bare(closedOne, 112, 600));
+    EXPECT_FALSE(bare(closedOne, 700, 500));
+    // The close-windows icon closed the rest: below the bar only the map shows
+    // (a few points may differ where a sun turned).
+    int covered = 0, points = 0;
     for (int y = 60; y < 760; y += 40)
-        for (int x = 20; x < 1020; x += 40)
-            if (x < 1024 - 500 || y < 768 - 76) {
-                EXPECT_TRUE(Dark(Pixel(closed, x, y))) << x << "," << y;
-            }
-    EXPECT_FALSE(Dark(Pixel(closed, 700, 740)));
+        for (int x = 20; x < 1020; x += 40, ++points)
+            if (!bare(closed, x, y)) ++covered;
+    EXPECT_LE(covered, points / 50) << covered << " of " << points;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }

@@ -1,0 +1,121 @@
+#include "world/DockIcon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/D3DEngine.h"
+#include "engine/TextEngine.h"
+#include "platform/Registry.h"
+#include "shell/Diagnostics.h"
+#include "shell/Game.h"
+#include "shell/StringDatabase.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
+#include "ships/ShipView.h"
+#include "world/Destination.h"
+
+Ship* DockIcon::ShipOf(const Tag& tag) const {
+    ShipManager& ships = Registry::Get<ShipManager>();
+    if (!GASSERT(tag.ship >= 0 && tag.ship < ships.Count())) return nullptr;
+    return ships.GetShip(tag.ship);
+}
+
+void DockIcon::Refresh() {
+    if (!GASSERT(planet_ != nullptr)) return;
+    ShipManager& ships = Registry::Get<ShipManager>();
+    // Tags of ships that are no longer docked go (orbiting ships are re-added below, after the docked ones).
+    tags_.erase(std::remove_if(tags_.begin(), tags_.end(),
+                               [&](const Tag& t) {
+                                   const Ship* s = t.ship >= 0 && t.ship < ships.Count() ? ships.GetShip(t.ship) : nullptr;
+                                   return !s || s->state != Ship::kDocked || s->dockedAt != planet_;
+                               }),
+                tags_.end());
+    for (int i = 0; i < ships.Count(); ++i) {
+        const Ship* s = ships.GetShip(i);
+        if (!s) continue;
+        const bool here = (s->state == Ship::kDocked && s->dockedAt == planet_) ||
+                          (s->state == Ship::kInOrbit && s->orbiting == planet_);
+        if (!here) continue;
+        if (std::any_of(tags_.begin(), tags_.end(), [i](const Tag& t) { return t.ship == i; })) continue;
+        Tag tag;
+        tag.ship = i;
+        tag.sprite.axisAligned = true;
+        tag.sprite.height = kTagHeight;
+        tags_.push_back(tag);
+    }
+}
+
+uint32_t DockIcon::TagColour(const Ship& ship) {
+    const bool mine = ship.IsPlayers();
+    if (ship.state == Ship::kDocked) return mine ? kDockedPlayer : kDockedRival;
+    return mine ? kOrbitPlayer : kOrbitRival;
+}
+
+void DockIcon::Draw(const ShipView& view) {
+    hover_.clear();
+    Refresh();
+    if (tags_.empty() || !planet_) return;
+    D3DEngine* renderer = Registry::Find<D3DEngine>();
+    TextEngine* text = Registry::Find<TextEngine>();
+    const bool canDraw = renderer && renderer->HasDevice() && text && text->Initialised();
+    if (text && text->Initialised()) text->SelectFont("font");
+    const float n = static_cast<float>(tags_.size());
+    float y = static_cast<float>(planet_->y) - n * kTagHeight * 0.5f + kTagHeight * 0.5f;
+    // The stack stands beside the planet, on the side away from its name label
+    // (which is right of planets in the left half of the screen).
+    const float sx = static_cast<float>(planet_->x - view.originX);
+    const bool leftSide = sx < view.screenWidth * 0.5f;
+    for (Tag& tag : tags_) {
+        const Ship* ship = ShipOf(tag);
+        if (!ship) continue;
+        const int tw = text && text->Initialised() ? text->TextWidth(ship->name) : static_cast<int>(ship->name.size()) * 6;
+        const float half = (tw + 4) * 0.5f;
+        const float offset = planet_->width * 0.5f + kGap + half;
+        const float x = static_cast<float>(planet_->x) + (leftSide ? -offset : offset);
+        AnchoredSprite& s = tag.sprite;
+        s.anchorX = std::trunc(x);
+        s.anchorY = std::trunc(y);
+        s.width = static_cast<float>(tw + 4);
+        s.height = kTagHeight;
+        s.SetColour(TagColour(*ship));
+        s.PlaceRelative(static_cast<float>(view.originX), static_cast<float>(view.originY));
+        if (s.HitTest(static_cast<float>(view.mouseX), static_cast<float>(view.mouseY)))
+            hover_ = Registry::Get<StringDatabase>().GetString("bubble", kBubbleEntry);
+        if (canDraw) {
+            renderer->SetTextureDirect(nullptr);
+            s.Draw();
+            renderer->DrawSpriteOutline(s, kOutline);
+            text->AddQueueString(ship->name, static_cast<float>(x - tw * 0.5f - view.originX + 2),
+                                 static_cast<float>(y - kTagHeight * 0.5f - view.originY + 2),
+                                 ship->IsPlayers() ? kNamePlayer : kNameRival);
+            text->ProcessTextQueue();
+        }
+        y += kTagHeight;
+    }
+}
+
+bool DockIcon::TutorialAllowsTags() {
+    // LATER(tutorial): its step decides whether action 3 is allowed.
+    return !Registry::Get<Game>().tutorialRunning;
+}
+
+const DockIcon::Tag* DockIcon::HitTag(const ShipView& view) {
+    for (const Tag& tag : tags_)
+        if (tag.sprite.HitTest(static_cast<float>(view.mouseX), static_cast<float>(view.mouseY))) return &tag;
+    return nullptr;
+}
+
+bool DockIcon::OnLeftClick(const ShipView& view) {
+    if (!TutorialAllowsTags()) return false;
+    const Tag* tag = HitTag(view);
+    if (!tag) return false;
+    if (Ship* ship = ShipOf(*tag)) ship->OpenWindow();
+    return true;
+}
+
+bool DockIcon::OnRightClick(const ShipView& view) {
+    const Tag* tag = HitTag(view);
+    if (!tag) return false;
+    if (Ship* ship = ShipOf(*tag)) ship->BeginCourseSelection();
+    return true;
+}
