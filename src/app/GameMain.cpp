@@ -108,6 +108,7 @@ void ConnectMenu(GMenu& menu) {
         if (ShuttingDown()) return;
         Registry::Get<GCursor>().ResetTimer();
         WindowManager& windows = Registry::Get<WindowManager>();
+        windows.CloseMapWindows();
         windows.BuildToolBar();
         windows.LayoutAll();
         Registry::Get<GMenu>().Rebuild();
@@ -154,7 +155,11 @@ void ConnectInput(InputManager& input) {
     h.dockWaitingShip = [] {
         if (Registry::Get<Game>().screenMode == Game::kInGame) Registry::Get<ShipManager>().DockSelectedShip();
     };
-    h.toggleWindowed = [] { ToggleWindowed(); };
+    h.toggleWindowed = [] {
+        ToggleWindowed();
+        // The options screen now starts from the new setting.
+        if (GMenu* menu = Registry::Find<GMenu>(); menu && menu->Number() == GMenu::kOptions) menu->Current().Activate();
+    };
     ConnectWindows(input);
 }
 

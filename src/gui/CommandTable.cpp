@@ -1,10 +1,12 @@
 #include "gui/CommandTable.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "business/MessageSystem.h"
 #include "business/ScreenQueue.h"
 #include "gui/GButton.h"
+#include "gui/GCursor.h"
 #include "gui/GHelp.h"
 #include "gui/GMenu.h"
 #include "gui/GMenuLoad.h"
@@ -192,6 +194,20 @@ void StartScenario(GButton& b) {
     menu.StartScenario(names[static_cast<size_t>(b.param)]);
 }
 
+// A press on a list's thumb: the cursor drags the list, a row per row's
+// share of the track.
+void ThumbDrag(GButton& b) {
+    GWindow* w = b.window;
+    if (!w) return;
+    const int track = std::max(1, w->clientRect.bottom - w->clientRect.top - 42);
+    const int span = std::max(std::max(w->listEntries, w->visibleRows), 1);
+    const int thumbTop = b.rect.top + track * w->scrollPosition / span;
+    const int thumbBottom = thumbTop + track * w->visibleRows / span;
+    const int y = Registry::Get<WindowManager>().pointer.y;
+    if (y < thumbTop || y >= thumbBottom) return;
+    Registry::Get<GCursor>().StartScrollDrag(w->serial, static_cast<float>(w->listEntries) * 12.0f / static_cast<float>(track));
+}
+
 void Windowed(GButton&) {
     Click();
     Registry::Get<GMenu>().OptionsScreen().ToggleWindowed();
@@ -201,7 +217,6 @@ constexpr const char* kShipWindow = "the ship window and trading view";
 constexpr const char* kMessageScreen = "the message screen";
 constexpr const char* kEmotion = "the emotion engine's wage talks";
 constexpr const char* kGameplay = "the gameplay manager";
-constexpr const char* kCursor = "the cursor's scroll drag";
 constexpr const char* kFinance = "the finance window";
 constexpr const char* kCargo = "the cargo manager";
 constexpr const char* kSaves = "saving and loading games";
@@ -237,7 +252,7 @@ constexpr CommandTable::Row kRows[] = {
     {17, ScrollList, nullptr},
     {18, Tab, nullptr},
     {19, ScrollList, nullptr},
-    {20, nullptr, kCursor},
+    {20, ThumbDrag, nullptr},
     {21, MenuScreen, nullptr},
     {23, nullptr, kFinance},
     {24, Help, nullptr},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "gui/CommandTable.h"
+#include "gui/GButton.h"
 #include "gui/GCursor.h"
 #include "gui/GMenu.h"
 #include "gui/GMenuMain.h"
@@ -111,6 +113,32 @@ TEST_F(CursorTest, CursorStaysOnTheScreen) {
     EXPECT_EQ(cursor.y, 0);
     PassAt(20, 5, 0);
     EXPECT_EQ(cursor.x, 800);
+}
+
+// A press on a list's thumb lets the cursor drag the list: a row for each
+// row's share of the track, until the button is let go.
+TEST_F(CursorTest, ThumbDragScrollsTheListRowByRow) {
+    GWindow& w = MapWindow(100, 100, 200, 242);  // client height 224: a track of 182 pixels
+    w.SetListSize(100, 20);
+    GButton& track = w.AddButton();
+    track.SetUp(0, 20, 180, 30, 10, 182, 0);
+    GCursor& cursor = Pointer();
+    Cursor(track.rect.left + 2, track.rect.top + 40);  // below the 36-pixel thumb
+    EXPECT_TRUE(CommandTable::Run(track));
+    EXPECT_EQ(cursor.flags & GCursor::kScrollDrag, 0);
+    Cursor(track.rect.left + 2, track.rect.top + 5);
+    EXPECT_TRUE(CommandTable::Run(track));
+    EXPECT_NE(cursor.flags & GCursor::kScrollDrag, 0);
+    struct Step {
+        int dy, position;
+    } steps[] = {{1, 0}, {1, 1}, {20, 12}, {-1, 12}, {-2, 11}};
+    for (const Step& s : steps) {
+        cursor.Move(0, s.dy);
+        EXPECT_EQ(w.scrollPosition, s.position) << s.dy;
+    }
+    cursor.SetFlags(GCursor::kScrollDrag, false);
+    cursor.Move(0, 50);
+    EXPECT_EQ(w.scrollPosition, 11);
 }
 
 // Twenty idle seconds at the menu rebuild the menu screen; in a game nothing happens.
