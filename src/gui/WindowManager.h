@@ -91,11 +91,9 @@ public:
 private:
     // Course plotting and centring on a ship, which the map follows.
     void ApplyToMap(const ScreenRequest& request);
-    void DrawBubble();
     std::vector<std::unique_ptr<GWindow>> windows_;
     std::vector<int> closing_;
     int nextSerial_ = 1;
     int clickDepth_ = 0;
     std::string bubble_;
-    int bubbleX_ = 0, bubbleY_ = 0;
 };
