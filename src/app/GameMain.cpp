@@ -20,6 +20,7 @@
 #include "gui/GCursor.h"
 #include "gui/GHelp.h"
 #include "gui/GMenu.h"
+#include "gui/GUIManager.h"
 #include "gui/ScreenInbox.h"
 #include "gui/TextEntry.h"
 #include "gui/FinanceWindow.h"
@@ -445,6 +446,8 @@ void LoadLevel() {
         DialogBox::DismissAll();
         MessageScreen::ResetScreen();
     }
+    // The trading view of the previous level's ship and planet goes with it.
+    if (GUIManager* view = Registry::Find<GUIManager>()) view->CloseTradingView();
     game.flags = 0;
     const ScenarioFile scenario(game.scenarioPath);
     game.activeDestinations = LevelHeader::ReadActiveDestinations(scenario);

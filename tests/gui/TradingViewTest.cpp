@@ -264,3 +264,12 @@ TEST_F(TradingViewTest, PlanetWindowFacts) {
     planet.techlevel = 999;
     EXPECT_EQ(GPlanetWindow::FactValue(0, planet), " ( 999)");
 }
+
+TEST_F(TradingViewTest, ANewLevelClosesTheView) {
+    OpenView();
+    ASSERT_NE(View().DetailWindow(), nullptr);
+    LoadLevelFrom(kScenario, Scenario(2));
+    EXPECT_EQ(View().DetailWindow(), nullptr);
+    EXPECT_EQ(View().StarportWindow(), nullptr);
+    EXPECT_EQ(Registry::Get<WindowManager>().FindByKind(GWindow::kStarport), nullptr);
+}
