@@ -303,7 +303,7 @@ int Application::Run() {
     GameMain();
     app.running = !app.shuttingDown;
     app.active = true;
-    // A scenario named without --simulate starts at once (until the menu can start one).
+    // A scenario named without --simulate starts at once, past the main menu.
     if (app.running && !options_.scenario.empty()) {
         if (fs_util::FileExists(options_.scenario)) {
             Registry::Get<Game>().scenarioPath = options_.scenario;

@@ -1,5 +1,7 @@
 #include "gui/GMenuSave.h"
 
+#include <algorithm>
+
 #include "engine/InputManager.h"
 #include "engine/KeyCodes.h"
 #include "engine/TextEngine.h"
@@ -69,6 +71,10 @@ void GMenuSave::EndTyping() {
 
 void GMenuSave::ShowName() {
     if (GButton* box = FindButton(kNameId)) box->SetLabelText(name_);
+    // The caret waits just after the last letter typed.
+    if (!typing_ || !WindowManager::CanDraw()) return;
+    const int left = (ScreenWidth() - 200) / 2;
+    Registry::Get<GCursor>().x = std::max(left + 8, left + 5 + Registry::Get<TextEngine>().TextWidth(name_) + 2);
 }
 
 void GMenuSave::Type(char c) {
