@@ -234,7 +234,10 @@ void DialogBox::Build() {
     SetName(FitTitle(name, static_cast<int>(width) - 16));
     x = static_cast<float>((game.screenWidth - static_cast<int>(width)) / 2);
     y = static_cast<float>((game.screenHeight - static_cast<int>(height)) / 2);
-    if (layout->modal) game.flags |= Game::kModalDialog;
+    if (layout->modal) {
+        flags |= kModal;
+        game.flags |= Game::kModalDialog;
+    }
     // A question ends any course being plotted.
     Registry::Get<ScreenQueue>().Request({ScreenRequest::kLeaveCourseSelection, -1, -1, -1});
 }
