@@ -164,11 +164,11 @@ bool DialogBox::Init(int newKind, int newObjectId) {
     return true;
 }
 
-void DialogBox::AddSpecButton(const ButtonSpec& spec) {
+void DialogBox::AddPlacedButton(const ButtonPlace& place) {
     GButton& b = AddButton(std::make_unique<DialogButton>(*this));
-    const int top = spec.y < 0 ? static_cast<int>(height) + spec.y : spec.y;
-    b.SetUp(0, spec.id, spec.x, top, spec.width, spec.height, 0);
-    b.SetLabel("buttons", spec.label);
+    const int top = place.y < 0 ? static_cast<int>(height) + place.y : place.y;
+    b.SetUp(0, place.id, place.x, top, place.width, place.height, 0);
+    b.SetLabel("buttons", place.label);
 }
 
 void DialogBox::Build() {
@@ -203,7 +203,7 @@ void DialogBox::Build() {
     if (!layout) {
         // A type the game does not know: an empty dialog, but one the player can close.
         LogLine("Unknown dialog type");
-        AddSpecButton({DialogRequest::kClose, 20, static_cast<int>(height) - 30, 160, 20, 38});
+        AddPlacedButton({DialogRequest::kClose, 20, static_cast<int>(height) - 30, 160, 20, 38});
         x = static_cast<float>((game.screenWidth - static_cast<int>(width)) / 2);
         y = static_cast<float>((game.screenHeight - static_cast<int>(height)) / 2);
         return;
@@ -227,14 +227,17 @@ void DialogBox::Build() {
         GButton& up = AddButton(std::make_unique<DialogButton>(*this));
         up.SetUp(0, DialogRequest::kWageUp, 90, 135, 21, 21, 14);
     }
-    for (int i = 0; i < layout->buttonCount; ++i) AddSpecButton(layout->buttons[i]);
+    for (int i = 0; i < layout->buttonCount; ++i) AddPlacedButton(layout->buttons[i]);
     if (type == DialogRequest::kCrewMessage)
         if (GButton* ok = buttons.Find(DialogRequest::kClose)) ok->isDefault = true;
     FitText();
     SetName(FitTitle(name, static_cast<int>(width) - 16));
     x = static_cast<float>((game.screenWidth - static_cast<int>(width)) / 2);
     y = static_cast<float>((game.screenHeight - static_cast<int>(height)) / 2);
-    if (layout->modal) game.flags |= Game::kModalDialog;
+    if (layout->modal) {
+        flags |= kModal;
+        game.flags |= Game::kModalDialog;
+    }
     // A question ends any course being plotted.
     Registry::Get<ScreenQueue>().Request({ScreenRequest::kLeaveCourseSelection, -1, -1, -1});
 }

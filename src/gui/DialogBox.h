@@ -15,7 +15,7 @@ class Person;
 // open at once, the newest on top.
 class DialogBox : public GWindow {
 public:
-    struct ButtonSpec {
+    struct ButtonPlace {
         int id;
         int x, y, width, height;
         int label;  // entry of the "buttons" section
@@ -27,7 +27,7 @@ public:
         int body;           // "messages" entry, -1: the question's text
         bool modal;
         int sound;          // played on opening instead of 4; -1 for none
-        ButtonSpec buttons[2];
+        ButtonPlace buttons[2];
         int buttonCount;
     };
     // A run of text drawn in the dialog, relative to its top-left corner.
@@ -89,7 +89,7 @@ public:
 
 private:
     void Build();
-    void AddSpecButton(const ButtonSpec& spec);
+    void AddPlacedButton(const ButtonPlace& place);
     void FitText();
     void Finished();
 

@@ -22,7 +22,8 @@ public:
         kPlanet = 0, kShip = 1, kMessageScreen = 3, kMinimap = 4, kStarport = 5, kHelp = 6, kTextBox = 7,
         kFinance = 8, kShipDetail = 10, kDialog = 11, kMapWindow = 14,
     };
-    enum Flags { kCloseButton = 1, kTitleBar = 2, kDefaultFlag = 8, kDialogTitle = 16 };
+    // kModal: while such a window is open only dialogs take input (the game's modal flag).
+    enum Flags { kCloseButton = 1, kTitleBar = 2, kDefaultFlag = 8, kDialogTitle = 16, kModal = 32 };
     static constexpr size_t kNameCapacity = 60;
     static constexpr size_t kTabNameCapacity = 12;
     static constexpr int kMaxTabs = 8;

@@ -97,13 +97,21 @@ void WindowManager::RequestClose(GWindow& window) {
 void WindowManager::ProcessCloses() {
     std::vector<int> closing;
     closing.swap(closing_);
+    bool modalClosed = false;
     for (int serial : closing) {
         // A window closed twice, or gone meanwhile, is ignored.
         GWindow* w = FindBySerial(serial);
         if (!w) continue;
         w->open = false;
-        if (w->kind == kDialog && w->dialogType == 20) Registry::Get<Game>().flags &= ~static_cast<uint32_t>(Game::kModalDialog);
+        if ((w->flags & GWindow::kModal) || (w->kind == kDialog && w->dialogType == 20)) modalClosed = true;
         Remove(*w);
+    }
+    // The game stays modal while another modal window is still open.
+    if (modalClosed) {
+        const bool modalLeft =
+            std::any_of(windows_.begin(), windows_.end(), [](const auto& w) { return (w->flags & GWindow::kModal) != 0; });
+        uint32_t& flags = Registry::Get<Game>().flags;
+        flags = modalLeft ? (flags | Game::kModalDialog) : (flags & ~static_cast<uint32_t>(Game::kModalDialog));
     }
 }
 

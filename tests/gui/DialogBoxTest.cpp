@@ -299,3 +299,21 @@ TEST_F(DialogBoxTest, TheInboxOpensABoundedNumberAndTheRestWait) {
     inbox.Clear();
     EXPECT_EQ(Dialogs(), 0);
 }
+
+TEST_F(DialogBoxTest, TheGameStaysModalWhileAnyModalDialogIsOpen) {
+    Game& game = TheGame();
+    DialogBox::Open(Ask(DialogRequest::kNotice, "Plain."));  // not modal
+    DialogBox& briefing = DialogBox::Open(Ask(DialogRequest::kBriefing, "Fly well."));
+    DialogBox& crew = DialogBox::Open(DialogRequest::CrewMessage("Hello", -1, ""));
+    EXPECT_TRUE(game.flags & Game::kModalDialog);
+    // The crew message's OK pressed as the player would, inside a click.
+    GButton* ok = crew.buttons.Find(DialogRequest::kClose);
+    Manager().pointer.x = ok->rect.left + 2;
+    Manager().pointer.y = ok->rect.top + 2;
+    Manager().ClickAt(ok->rect.left + 2, ok->rect.top + 2);
+    EXPECT_EQ(Dialogs(), 2);
+    EXPECT_TRUE(game.flags & Game::kModalDialog);
+    Press(briefing, 85);
+    EXPECT_FALSE(game.flags & Game::kModalDialog);
+    EXPECT_EQ(Dialogs(), 1);
+}
