@@ -7,6 +7,7 @@
 
 #include "business/Company.h"
 #include "business/DialogRequest.h"
+#include "business/GGameplayManager.h"
 #include "business/MessageLine.h"
 #include "business/MessageSystem.h"
 #include "business/ScreenQueue.h"
@@ -474,8 +475,8 @@ void CargoManager::SmugglingCheck(Ship& ship, int tons, int count, double value)
         const std::string text = MessageText(89) + " " + ship.name + " " + MessageText(90) + " " + number + " " +
                                  MessageText(91) + " " + std::to_string(static_cast<long long>(fine)) + " CR";
         Screen().Ask(DialogRequest::Notice(DialogRequest::kSmugglingFine, text));
-    } else if (Rand(3) == 0) {
-        Screen().Ask(DialogRequest::CrewMessage(Registry::Get<StringDatabase>().GetString("advice", 0), -1, ""));
+    } else {
+        Registry::Get<GGameplayManager>().SmugglerAdvice();
     }
 }
 
