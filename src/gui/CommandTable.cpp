@@ -27,6 +27,10 @@
 #include "shell/Game.h"
 #include "shell/PlaytestManager.h"
 #include "shell/Settings.h"
+#include "ships/Faults.h"
+#include "ships/GFault.h"
+#include "ships/Ship.h"
+#include "world/Destination.h"
 
 namespace {
 constexpr int kClickSound = 4;
@@ -167,6 +171,17 @@ void Hire(GButton&) { View().HireSelected(); }
 void ShoreLeave(GButton&) { View().ShoreLeaveSelected(); }
 void BuyModule(GButton&) { View().BuySelectedModule(); }
 void Scrap(GButton&) { View().ScrapSelected(); }
+// The repair button: the selected fault of the ship in view, at the planet in view,
+// when it waits for repair.
+void Repair(GButton&) {
+    GUIManager& view = View();
+    Ship* ship = view.CurrentShip();
+    Destination* planet = view.CurrentPlanet();
+    GFault* fault = ship ? ship->faults.At(view.selection.fault) : nullptr;
+    if (!planet || !fault || fault->repairState != GFault::kWaiting) return;
+    Click();
+    Registry::Get<Faults>().Repair(*fault, *planet);
+}
 void Board(GButton&) { View().BoardSelected(); }
 void Load(GButton&) { View().LoadSelected(); }
 void PutAshore(GButton&) { View().PutAshoreSelected(); }
@@ -261,7 +276,6 @@ constexpr const char* kCargo = "the cargo manager";
 constexpr const char* kSaves = "saving and loading games";
 constexpr const char* kShipOrders = "the ship window's orders";
 constexpr const char* kShipyard = "the shipyard";
-constexpr const char* kModules = "module sales and repairs";
 constexpr const char* kDebugView = "the frame-debug display";
 constexpr const char* kDialogs = "the dialog boxes";
 constexpr const char* kTutorial = "the tutorial";
@@ -319,7 +333,7 @@ constexpr CommandTable::Row kRows[] = {
     {58, ShoreLeave, nullptr},
     {59, BuyModule, nullptr},
     {60, Scrap, nullptr},
-    {61, nullptr, kModules},
+    {61, Repair, nullptr},
     {62, MenuScreen, nullptr},
     {63, BackToMap, nullptr},
     {64, ToggleOption, nullptr},

@@ -62,8 +62,6 @@ GShipDetailWindow& GShipDetailWindow::Open(GUIManager& view) {
         button.SetUp(0, b.command, b.x, b.y, b.w, b.h, 0);
         button.SetLabelText(strings.GetString("buttons", b.caption));
         button.tab = b.tab;
-        // Repairs wait for the ship's fault list; the button says so while it is greyed out.
-        if (b.command == kRepairCommand) button.SetBubbleText("Repairs are not taken on yet: no faults are listed.");
     }
     static_cast<GShipConfigTab&>(*w.pages_[kConfig]).AddButtons();
     GButton& close = w.AddButton();

@@ -158,6 +158,8 @@ bool GFaultList::Load(BinaryReader& in, bool probing) {
     }
     if (probing) return true;
     for (auto& f : loaded) Add(std::move(f));
-    HourlyUpdate();
+    // Flags and removals only: a roll here would draw from the generator in the
+    // middle of a load. The ship's next hourly update rolls (its last roll reads as hour 0).
+    RecomputeFlags();
     return true;
 }

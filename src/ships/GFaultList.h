@@ -46,9 +46,10 @@ public:
     GFault* At(int index) const;
 
     void Save(BinaryWriter& out) const;
-    // Reads the record into this (empty) list; false for a damaged record,
-    // which leaves the list empty. A fault whose type no longer exists is
-    // reported and skipped. `probing` reads without reporting or updating.
+    // Reads the record into this list, replacing it; false for a damaged
+    // record, which leaves the list empty. A fault whose type no longer exists
+    // is reported and skipped. Afterwards the flags are recomputed. `probing`
+    // reads without reporting or keeping anything.
     bool Load(BinaryReader& in, bool probing = false);
 
     uint8_t driveFailureFlag = 0;

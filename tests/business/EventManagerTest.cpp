@@ -230,3 +230,18 @@ TEST_F(EventManagerTest, VandalsStrikeMoreOftenWhereTheLawIsWeaker) {
     for (int i = 0; i < 1000; ++i) events.PortDamageCheck(*Fleet(1), PlanetAt(0));
     EXPECT_EQ(Fleet(1)->FaultCount(), 0);
 }
+
+TEST_F(EventManagerTest, OnlyThePlayersDockedShipsAreCheckedEachHour) {
+    LoadFleet(0);
+    Ship& player = *Fleet(0);
+    Ship& rival = *Fleet(1);
+    rival.owner = &Registry::Get<Game>().companies[1];
+    rival.aiControlled = 1;
+    for (int h = 0; h < 400; ++h) {
+        clock.Advance(EventManager::kDamageMs);
+        player.HourlyUpdate();
+        rival.HourlyUpdate();
+    }
+    EXPECT_GT(player.FaultCount(), 0);
+    EXPECT_EQ(rival.FaultCount(), 0);
+}
