@@ -14,6 +14,7 @@
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
 #include "engine/TextEngine.h"
+#include "gui/GUIManager.h"
 #include "gui/ScreenInbox.h"
 #include "gui/WindowManager.h"
 #include "gui/WindowSkin.h"
@@ -308,6 +309,8 @@ void LoadLevel() {
     Registry::Get<MessageSystem>().ClearQueue();
     Registry::Get<ScreenQueue>().Clear();
     if (ScreenInbox* inbox = Registry::Find<ScreenInbox>()) inbox->Clear();
+    // The trading view of the previous level's ship and planet goes with it.
+    if (GUIManager* view = Registry::Find<GUIManager>()) view->CloseTradingView();
     game.flags = 0;
     const ScenarioFile scenario(game.scenarioPath);
     game.activeDestinations = LevelHeader::ReadActiveDestinations(scenario);

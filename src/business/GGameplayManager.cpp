@@ -11,7 +11,9 @@
 #include "business/ScreenQueue.h"
 #include "business/ScreenRequest.h"
 #include "people/CargoManager.h"
+#include "people/EmotionEngine.h"
 #include "people/Person.h"
+#include "people/PersonManager.h"
 #include "people/Personality.h"
 #include "platform/CRand.h"
 #include "platform/Registry.h"
@@ -21,6 +23,7 @@
 #include "ships/Module.h"
 #include "ships/ModuleTable.h"
 #include "ships/Ship.h"
+#include "ships/ShipManager.h"
 #include "world/Destination.h"
 #include "world/Destinations.h"
 
@@ -51,6 +54,17 @@ void RefreshPeople(const Ship& ship) {
     people.ship = ship.id;
     people.planet = ship.dockedAt ? ship.dockedAt->id : -1;
     Screen().Request(people);
+}
+
+// The answer to a talk may come after the person or the ship is gone: both are looked up again.
+Person* PersonById(int id) {
+    PersonManager& people = Registry::Get<PersonManager>();
+    return id >= 0 && id < people.Total() ? people.GetPerson(id) : nullptr;
+}
+
+Ship* ShipByNumber(int number) {
+    ShipManager& fleet = Registry::Get<ShipManager>();
+    return number >= 0 && number < fleet.Count() ? fleet.GetShip(number) : nullptr;
 }
 
 std::string DestinationName(const Person* p) {
@@ -130,7 +144,11 @@ void GGameplayManager::OpenWageTalk(Person* member) {
     talk.parameter = member->id;
     talk.value = member->wagePaid;
     talk.Offer(DialogRequest::kClose, nullptr);
-    // LATER(morale): the offer is set and button 11 runs the wage talk.
+    Registry::Get<EmotionEngine>().SetOffer(member->wagePaid, member->job);
+    const int id = member->id;
+    talk.Offer(kWageTalkButton, [id] {
+        if (Person* p = PersonById(id)) Registry::Get<EmotionEngine>().WageTalk(*p);
+    });
     Screen().Ask(std::move(talk));
 }
 
@@ -152,7 +170,16 @@ void GGameplayManager::Hire(Person* person, Ship* ship) {
     talk.parameter = person->id;
     talk.value = person->wagePaid;
     talk.Offer(DialogRequest::kClose, nullptr);
-    // LATER(morale): the offer is set and button 4 runs the hiring talk.
+    // The candidate's demand is the opening offer; the player picks the job in the dialog.
+    Registry::Get<EmotionEngine>().SetOffer(person->wagePaid, EmotionEngine::kNoJobChosen);
+    const int id = person->id;
+    const int shipNumber = ship->id;
+    talk.Offer(kHireButton, [id, shipNumber] {
+        Person* p = PersonById(id);
+        Ship* s = ShipByNumber(shipNumber);
+        // Someone else may have hired the candidate meanwhile.
+        if (p && s && !p->employer) Registry::Get<EmotionEngine>().HireTalk(*p, s);
+    });
     person->hoursEmployed = 0;
     Screen().Ask(std::move(talk));
 }

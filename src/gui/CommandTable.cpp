@@ -4,6 +4,7 @@
 
 #include "business/MessageSystem.h"
 #include "gui/GButton.h"
+#include "gui/GUIManager.h"
 #include "gui/GWindow.h"
 #include "gui/WindowManager.h"
 #include "people/NameGenerator.h"
@@ -133,10 +134,28 @@ void BubbleHelp(GButton&) {
     Registry::Get<Settings>().SetFlag(Settings::kBubbleHelp, game.bubbleHelpEnabled != 0);
 }
 
+// The trading view's buttons act on what its lists have selected.
+GUIManager& View() { return Registry::Get<GUIManager>(); }
+void WageTalk(GButton&) { View().WageTalkSelected(); }
+void Unload(GButton&) { View().UnloadSelected(); }
+void CloseTradingView(GButton&) {
+    Click();
+    View().CloseTradingView();
+}
+void Hire(GButton&) { View().HireSelected(); }
+void ShoreLeave(GButton&) { View().ShoreLeaveSelected(); }
+void BuyModule(GButton&) { View().BuySelectedModule(); }
+void Scrap(GButton&) { View().ScrapSelected(); }
+void Board(GButton&) { View().BoardSelected(); }
+void Load(GButton&) { View().LoadSelected(); }
+void PutAshore(GButton&) { View().PutAshoreSelected(); }
+void Sack(GButton&) { View().SackSelected(); }
+// The refuel buttons pump while held (GbuttonRefuel); a press alone buys nothing.
+void Pump(GButton&) {}
+
 constexpr const char* kShipWindow = "the ship window and trading view";
 constexpr const char* kMessageScreen = "the message screen";
 constexpr const char* kEmotion = "the emotion engine's wage talks";
-constexpr const char* kGameplay = "the gameplay manager";
 constexpr const char* kCursor = "the cursor's scroll drag";
 constexpr const char* kMenus = "the menu screens";
 constexpr const char* kFinance = "the finance window";
@@ -144,10 +163,7 @@ constexpr const char* kHelp = "the help window";
 constexpr const char* kCargo = "the cargo manager";
 constexpr const char* kSaves = "the load and save screen";
 constexpr const char* kShipOrders = "the ship window's orders";
-constexpr const char* kRefuel = "refuelling from the ship window";
-constexpr const char* kDetail = "the ship detail window";
 constexpr const char* kShipyard = "the shipyard";
-constexpr const char* kHiring = "hiring and crew commands";
 constexpr const char* kModules = "module sales and repairs";
 constexpr const char* kDebugView = "the frame-debug display";
 constexpr const char* kLevels = "starting a scenario from the menu";
@@ -166,7 +182,7 @@ constexpr CommandTable::Row kRows[] = {
     {5, nullptr, kDialogs},  // pay the landing fee and dock
     {8, ToggleOption, nullptr},
     {9, Pause, nullptr},
-    {10, nullptr, kGameplay},
+    {10, WageTalk, nullptr},
     {11, nullptr, kEmotion},
     {12, Speed, nullptr},
     {13, Speed, nullptr},
@@ -182,7 +198,7 @@ constexpr CommandTable::Row kRows[] = {
     {24, nullptr, kHelp},
     {25, nullptr, kHelp},
     {26, nullptr, kMenus},
-    {27, nullptr, kCargo},
+    {27, Unload, nullptr},
     {28, nullptr, kHelp},
     {29, CloseButton, nullptr},
     {30, Quit, nullptr},
@@ -193,21 +209,21 @@ constexpr CommandTable::Row kRows[] = {
     {36, CloseAndResume, nullptr},
     {37, nullptr, kShipOrders},
     {39, nullptr, kShipOrders},
-    {40, nullptr, kRefuel},
-    {41, nullptr, kRefuel},
-    {42, nullptr, kRefuel},
+    {40, Pump, nullptr},
+    {41, Pump, nullptr},
+    {42, Pump, nullptr},
     {43, nullptr, kCargo},
     {44, nullptr, kCargo},
     {45, nullptr, kEmotion},
-    {50, nullptr, kDetail},
+    {50, CloseTradingView, nullptr},
     {51, nullptr, kMenus},
     {52, nullptr, kShipyard},
     {53, nullptr, kMenus},
     {56, nullptr, kShipyard},
-    {57, nullptr, kGameplay},
-    {58, nullptr, kHiring},
-    {59, nullptr, kModules},
-    {60, nullptr, kModules},
+    {57, Hire, nullptr},
+    {58, ShoreLeave, nullptr},
+    {59, BuyModule, nullptr},
+    {60, Scrap, nullptr},
     {61, nullptr, kModules},
     {62, nullptr, kMenus},
     {63, BackToMap, nullptr},
@@ -218,10 +234,10 @@ constexpr CommandTable::Row kRows[] = {
     {69, RefuelMode, nullptr},
     {70, nullptr, kDebugView},
     {71, ToggleOption, nullptr},
-    {72, nullptr, kGameplay},
-    {73, nullptr, kGameplay},
-    {74, nullptr, kHiring},
-    {75, nullptr, kHiring},
+    {72, Board, nullptr},
+    {73, Load, nullptr},
+    {74, PutAshore, nullptr},
+    {75, Sack, nullptr},
     {76, Nudge, nullptr},
     {77, Nudge, nullptr},
     {79, nullptr, kLevels},

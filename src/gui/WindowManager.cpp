@@ -6,6 +6,7 @@
 #include "engine/D3DEngine.h"
 #include "engine/InputManager.h"
 #include "engine/TextEngine.h"
+#include "gui/GUIManager.h"
 #include "platform/CRand.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -365,4 +366,6 @@ void WindowManager::Apply(const ScreenRequest& request) {
     } else if (request.kind == ScreenRequest::kSelectWindowTab) {
         LogLine("tab change message activated");
     }
+    // The trading view follows its ship and planet.
+    Registry::Get<GUIManager>().Apply(request);
 }

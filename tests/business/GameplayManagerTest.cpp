@@ -28,8 +28,11 @@ protected:
     void SetUp() override {
         ShipFixture::SetUp();
         Registry::Get<DebugLog>().Open(kBuildString);
+        // A section is read from entry 0 up to the first one missing.
+        std::string messages = "[messages]\n";
+        for (int i = 0; i < 35; ++i) messages += std::to_string(i) + "=Line " + std::to_string(i) + "\n";
         WriteFile("data/strings.muf",
-                  "[messages]\n35=Hiring\n"
+                  messages + "35=Hiring\n"
                   "[notenoughstewards]\n0=Stewards needed.\n1=More stewards, please.\n"
                   "[notenoughcabins]\n0=No cabin left.\n1=Every cabin taken.\n"
                   "[advice]\n0=Lucky this time.\n");

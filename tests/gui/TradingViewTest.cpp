@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "../people/PeopleFixture.h"
+#include "business/GGameplayManager.h"
+#include "business/ScreenQueue.h"
+#include "business/ScreenRequest.h"
+#include "gui/GPlanetWindow.h"
+#include "gui/GShipDetailWindow.h"
+#include "gui/GShipModulesTab.h"
+#include "gui/GShipPassengerTab.h"
+#include "gui/GStarportWindow.h"
+#include "gui/GUIManager.h"
+#include "gui/GbuttonRefuel.h"
+#include "gui/WindowManager.h"
+#include "people/EmotionEngine.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
+
+// A level of four planets with the player's ship docked at planet 2 (a class
+// B port) with cabins, bunks and a hold, and a rival at planet 4.
+class TradingViewTest : public PeopleFixture {
+protected:
+    void SetUp() override {
+        PeopleFixture::SetUp();
+        Game& game = TheGame();
+        game.screenWidth = 1024;
+        game.screenHeight = 768;
+        game.screenMode = Game::kInGame;
+        std::string text = Scenario(4);
+        text += "[shiptotal]\nnumships=2\n[ship1]\nname=Kestrel\nowner=0\ndocked=2\nmodules=1,4,5,5,5,0,0,0,3,3\n"
+                "[ship2]\nname=Rival\nowner=1\ndocked=4\nmodules=1,4,5,2\n";
+        LoadLevelFrom(kScenario, text);
+        Player().cash = 50000;
+    }
+
+    GUIManager& View() { return Registry::Get<GUIManager>(); }
+    Ship& Kestrel() { return *Registry::Get<ShipManager>().GetShip(0); }
+    ScreenQueue& Screen() { return Registry::Get<ScreenQueue>(); }
+
+    void OpenView() {
+        ScreenRequest open;
+        open.kind = ScreenRequest::kOpenTradingView;
+        open.ship = 0;
+        open.planet = 1;
+        Registry::Get<WindowManager>().Apply(open);
+    }
+
+    // A human candidate in the bar of planet 2 (the level put some there), asking `wage` a day.
+    Person* Candidate(int wage) {
+        for (Person* p : PlanetAt(1).crew)
+            if (p->isHuman && !p->employer) {
+                p->wageDemand = p->wagePaid = wage;
+                return p;
+            }
+        return nullptr;
+    }
+};
+
+TEST_F(TradingViewTest, OpensBothWindowsTogetherWithTheFirstEntriesSelected) {
+    OpenView();
+    GWindow* port = View().StarportWindow();
+    GWindow* detail = View().DetailWindow();
+    ASSERT_NE(port, nullptr);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(port->kind, GWindow::kStarport);
+    EXPECT_EQ(detail->kind, GWindow::kShipDetail);
+    EXPECT_EQ(port->name, "LOCATION: Planet 2");
+    EXPECT_EQ(detail->name, "SHIP: Kestrel");
+    EXPECT_EQ(detail->x, port->x);
+    EXPECT_EQ(detail->y, port->y + port->height);
+    EXPECT_EQ(port->tabCount, 4);  // a class B port sells modules, has no shipyard
+    EXPECT_EQ(detail->tabCount, 6);
+    const Destination& planet = PlanetAt(1);
+    EXPECT_EQ(View().selection.planetPassenger, planet.passengers.empty() ? -1 : planet.passengers.front()->id);
+    EXPECT_EQ(View().selection.shipModule, Kestrel().modules.front()->id);
+
+    // Opening the same view again keeps the windows; moving the port drags the detail window along.
+    const int serial = port->serial;
+    OpenView();
+    EXPECT_EQ(View().StarportWindow()->serial, serial);
+    port->x = 200;
+    port->y = 60;
+    View().KeepTogether();
+    EXPECT_EQ(detail->x, 200);
+    EXPECT_EQ(detail->y, 60 + port->height);
+
+    View().CloseTradingView();
+    EXPECT_EQ(View().StarportWindow(), nullptr);
+    EXPECT_EQ(View().CurrentShip(), nullptr);
+    EXPECT_EQ(Registry::Get<WindowManager>().FindByKind(GWindow::kShipDetail), nullptr);
+}
+
+TEST_F(TradingViewTest, StarportTabsFollowThePortClass) {
+    const int expected[] = {5, 5, 4, 3, 3};  // classes 0 … 4
+    for (int c = 0; c <= 4; ++c) EXPECT_EQ(GStarportWindow::TabsForClass(c), expected[c]) << c;
+}
+
+TEST_F(TradingViewTest, TabsStayInStep) {
+    OpenView();
+    GWindow& port = *View().StarportWindow();
+    GWindow& detail = *View().DetailWindow();
+    struct Case {
+        int detailTab, portTab;
+    } fromDetail[] = {{0, 1}, {1, 2}, {2, 0}};
+    for (const Case& c : fromDetail) {
+        detail.currentTab = c.detailTab;
+        View().SynchTabs(detail.serial);
+        EXPECT_EQ(port.currentTab, c.portTab) << c.detailTab;
+    }
+    // The modules tab brings the for-sale tab only for a crew of two or fewer.
+    port.currentTab = 0;
+    detail.currentTab = 3;
+    View().SynchTabs(detail.serial);
+    EXPECT_EQ(port.currentTab, Kestrel().crew.size() <= 2 ? 3 : 0);
+    const int back[] = {2, 0, 1, 3};
+    for (int t = 0; t < 4; ++t) {
+        port.currentTab = t;
+        View().SynchTabs(port.serial);
+        EXPECT_EQ(detail.currentTab, back[t]) << t;
+    }
+}
+
+TEST_F(TradingViewTest, HiringThroughTheBarAndTheTalk) {
+    OpenView();
+    Person* found = Candidate(90);
+    ASSERT_NE(found, nullptr);
+    Person& candidate = *found;
+    View().selection.barPerson = candidate.id;
+    Screen().Take();
+    View().HireSelected();
+    ScreenBatch asked = Screen().Take();
+    ASSERT_EQ(asked.dialogs.size(), 1u);
+    DialogRequest talk = asked.dialogs[0];
+    EXPECT_EQ(talk.type, DialogRequest::kHire);
+    EXPECT_EQ(talk.parameter, candidate.id);
+    EmotionEngine& emotions = Registry::Get<EmotionEngine>();
+    EXPECT_EQ(emotions.OfferedWage(), 90);
+    EXPECT_EQ(emotions.SelectedJob(), EmotionEngine::kNoJobChosen);
+    // The player picks a job and raises the offer, then makes it.
+    emotions.SetOffer(100, STEWARD);
+    ASSERT_TRUE(talk.Choose(GGameplayManager::kHireButton));
+    EXPECT_EQ(candidate.location, &Kestrel());
+    EXPECT_EQ(candidate.job, STEWARD);
+    EXPECT_EQ(candidate.wagePaid, 100);
+    EXPECT_EQ(candidate.employer, &Player());
+
+    // Now an employee: shore leave puts them in the bar, hiring takes them back at once.
+    View().selection.crewMember = candidate.id;
+    View().ShoreLeaveSelected();
+    EXPECT_TRUE(candidate.OnShoreLeave());
+    EXPECT_EQ(candidate.location, &PlanetAt(1));
+    View().selection.barPerson = candidate.id;
+    View().HireSelected();
+    EXPECT_EQ(candidate.location, &Kestrel());
+}
+
+TEST_F(TradingViewTest, ButtonsOfAViewWhoseSelectionLeftDoNothing) {
+    OpenView();
+    Destination& planet = PlanetAt(1);
+    if (planet.passengers.empty()) GTEST_SKIP() << "nobody waiting";
+    Person* gone = planet.passengers.front();
+    View().selection.planetPassenger = gone->id;
+    planet.RemovePassenger(gone);  // left between frames
+    const size_t aboard = Kestrel().passengers.size();
+    View().BoardSelected();
+    EXPECT_EQ(Kestrel().passengers.size(), aboard);
+    // A ship taken out of play leaves the view without a ship: every command is a no-op.
+    Kestrel().active = 0;
+    EXPECT_EQ(View().CurrentShip(), nullptr);
+    View().LoadSelected();
+    View().HireSelected();
+    View().SackSelected();
+    View().ScrapSelected();
+    View().PutAshoreSelected();
+    Kestrel().active = 1;
+}
+
+TEST_F(TradingViewTest, RefuellingByHandCostsByGrade) {
+    Ship& ship = Kestrel();
+    ship.fuel.Clear();
+    ship.fuel.SetCapacity(40);
+    const float fuelCost = 5;
+    struct Case {
+        int command;
+        int grade;
+        double costPerFrame;
+    } cases[] = {{GbuttonRefuel::kCheap, 0, 0.125}, {GbuttonRefuel::kStandard, 1, 0.25}, {GbuttonRefuel::kPremium, 2, 2.25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ship.fuel.Clear();
+        ship.fuel.SetCapacity(40);
+        Player().cash = 1000;
+        Player().ledger = {};
+        for (int frame = 0; frame < 20; ++frame) EXPECT_TRUE(GbuttonRefuel::Step(ship, Player(), c.command, fuelCost));
+        EXPECT_NEAR(ship.fuel.grade[static_cast<size_t>(c.grade)], 1.0f, 1e-4);
+        EXPECT_NEAR(Player().cash, 1000 - 20 * c.costPerFrame, 1e-9);
+        EXPECT_NEAR(Player().ledger[Company::kFuel], 20 * c.costPerFrame, 1e-9);
+    }
+    // Cash no higher than the fuel cost, or a full tank: nothing is bought.
+    Player().cash = 5;
+    EXPECT_FALSE(GbuttonRefuel::Step(ship, Player(), GbuttonRefuel::kStandard, fuelCost));
+    Player().cash = 1000;
+    ship.fuel.Add(40, 1);
+    EXPECT_FALSE(GbuttonRefuel::Step(ship, Player(), GbuttonRefuel::kStandard, fuelCost));
+    EXPECT_DOUBLE_EQ(Player().cash, 1000);
+
+    // By hand only in port with automatic refuelling off.
+    OpenView();
+    TheGame().refuelMode = 0;
+    EXPECT_TRUE(GbuttonRefuel::Enabled(View()));
+    TheGame().refuelMode = 2;
+    EXPECT_FALSE(GbuttonRefuel::Enabled(View()));
+    TheGame().refuelMode = 0;
+    View().OpenShipDetail(0);
+    EXPECT_FALSE(GbuttonRefuel::Enabled(View()));
+}
+
+TEST_F(TradingViewTest, ModuleGridScrollsByWholeRows) {
+    const int counts[][2] = {{0, 4}, {23, 4}, {24, 5}, {30, 6}, {59, 10}};
+    for (const auto& c : counts) EXPECT_EQ(GShipModulesTab::ScrollRows(c[0]), c[1]) << c[0];
+    const int marks[][2] = {{71, 3}, {66, 2}, {56, 1}, {55, 0}, {45, 0}, {44, -1}, {34, -2}, {29, -3}};
+    for (const auto& m : marks) EXPECT_EQ(GShipPassengerTab::Marks(static_cast<float>(m[0])), m[1]) << m[0];
+}
+
+TEST_F(TradingViewTest, BoardingAndPuttingAshoreFromTheView) {
+    OpenView();
+    Destination& planet = PlanetAt(1);
+    Ship& ship = Kestrel();
+    ship.crewCount[STEWARD] = 3;
+    Person& p = NewPerson(7100);
+    p.traveller = 1;
+    p.destination = 3;
+    p.boardingDelay = 0;
+    p.personality->valueWeight = 1.0f;
+    p.personality->fareExpectation = 400.0f;
+    p.location = &planet;
+    planet.AddPassenger(&p);
+    View().selection.planetPassenger = p.id;
+    View().BoardSelected();
+    ASSERT_EQ(p.location, &ship);
+    EXPECT_EQ(View().selection.shipPassenger, p.id);
+    EXPECT_GT(p.fare, 0);
+    View().PutAshoreSelected();
+    EXPECT_EQ(p.location, &planet);
+    EXPECT_EQ(p.module, nullptr);
+    EXPECT_TRUE(std::find(planet.passengers.begin(), planet.passengers.end(), &p) != planet.passengers.end());
+}
+
+TEST_F(TradingViewTest, PlanetWindowFacts) {
+    GPlanetWindow* w = GPlanetWindow::Open(1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->name, "Planet 2");
+    EXPECT_EQ(w->tabCount, 2);
+    EXPECT_EQ(GPlanetWindow::Open(99), nullptr);
+    const std::pair<int, const char*> letters[] = {{1, "A"}, {3, "C"}, {5, "E"}, {0, "?"}, {999, "?"}};
+    for (const auto& l : letters) EXPECT_EQ(GPlanetWindow::StarportLetter(l.first), l.second) << l.first;
+    Destination& planet = PlanetAt(1);
+    EXPECT_EQ(GPlanetWindow::FactValue(5, planet), "2 CR/TON");
+    EXPECT_EQ(GPlanetWindow::FactValue(3, planet), std::to_string(planet.passengers.size()));
+    // A level nobody set reads as no text, never as a crash.
+    planet.techlevel = 999;
+    EXPECT_EQ(GPlanetWindow::FactValue(0, planet), " ( 999)");
+}
+
+TEST_F(TradingViewTest, ANewLevelClosesTheView) {
+    OpenView();
+    ASSERT_NE(View().DetailWindow(), nullptr);
+    LoadLevelFrom(kScenario, Scenario(2));
+    EXPECT_EQ(View().DetailWindow(), nullptr);
+    EXPECT_EQ(View().StarportWindow(), nullptr);
+    EXPECT_EQ(Registry::Get<WindowManager>().FindByKind(GWindow::kStarport), nullptr);
+}
