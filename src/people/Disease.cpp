@@ -67,6 +67,7 @@ void Disease::Catch(Person& person) {
     EmotionEngine& emotions = Registry::Get<EmotionEngine>();
     ++emotions.illnessesCaught;
     if (ship->IsPlayers()) {
+        ++emotions.playerIllnesses;
         const std::string text = person.name + " onboard the ship " + ship->name + " has caught " + name +
                                  " and cannot work";
         const std::string speaker = ship->crew.empty() ? std::string() : ship->crew.front()->name;

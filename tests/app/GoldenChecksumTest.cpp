@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x6110d95943e83e2dull, 0x8b5bc660df84d0cdull},
-    {"Relief", 0x098af1a51a812388ull, 0x3b46f068d2308a3bull},
-    {"Blasting", 0xb763294573b3f30full, 0xbbb7ae277cf7a307ull},
-    {"Tycoon", 0x6d63609c06b7566bull, 0xacbad00cca40b3e6ull},
-    {"Frontier", 0x93e3184b3265abc7ull, 0x59c96f1d5092717dull},
+    {"Courier", 0x51a3050affff08ccull, 0x078758fddde2757bull},
+    {"Relief", 0x2bba29f8e771a8e7ull, 0xa3ddb9232a9db54bull},
+    {"Blasting", 0x794161f64dccb082ull, 0x09deb76564e824bdull},
+    {"Tycoon", 0xdd956d24eb39fb59ull, 0xd52dfe9f1299e3e7ull},
+    {"Frontier", 0xa8e2e25892391251ull, 0xcfbfb6e241aeaca9ull},
 };
 
 std::string Hex(uint64_t v) {
