@@ -16,6 +16,8 @@
 #include "ships/ModuleType.h"
 #include "ships/Ship.h"
 
+bool Disease::IsIll(const Person& person) { return person.illnessHours > 0; }
+
 Ship* Disease::ShipOf(const Person& person) {
     GameObject* holder = person.AboardShip();
     if (!holder) return nullptr;

@@ -341,6 +341,8 @@ double EmotionEngine::AveragePassengerSatisfaction(const Ship& ship) {
     return sum / static_cast<double>(ship.passengers.size());
 }
 
+double EmotionEngine::MoraleFill(const Person& person) { return ClampMorale(person.morale) * 0.01; }
+
 int EmotionEngine::SickCrewCount(const Ship& ship) {
     return static_cast<int>(
         std::count_if(ship.crew.begin(), ship.crew.end(), [](const Person* p) { return p->illnessHours > 0; }));

@@ -91,6 +91,8 @@ public:
     int ResignationOdds(double morale) const;
     // Crew members of the ship who are ill now.
     static int SickCrewCount(const Ship& ship);
+    // How far the "MORALE:" attribute strip of the crew tab and the bar is filled (0..1).
+    static double MoraleFill(const Person& person);
 
     // Hours until the next shore-leave step.
     int ShoreCountdown() const { return shoreCountdown_; }
