@@ -156,3 +156,17 @@ TEST_F(DiseaseTest, DiseaseNamesFromAnySizeOfSection) {
         EXPECT_EQ(Said().size(), 1u);
     }
 }
+
+TEST_F(DiseaseTest, ThePeoplesHourRunsTheIllnessRule) {
+    Person& p = Registry::Get<PersonManager>().NewPerson();
+    p.traveller = 0;
+    p.job = PILOT;
+    Mine().AddCrew(&p);
+    ASSERT_EQ(p.location, &Mine());
+    int hours = 0;
+    while (p.illnessHours == 0 && hours < 20000) {
+        Registry::Get<PersonManager>().HourlyUpdate();
+        ++hours;
+    }
+    EXPECT_GT(p.illnessHours, 0) << "a crew member aboard falls ill in time";
+}

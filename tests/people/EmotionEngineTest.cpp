@@ -431,3 +431,9 @@ TEST_F(EmotionEngineTest, TowsAndBlastsReachTheEngine) {
     EXPECT_DOUBLE_EQ(hand.morale, 20) << "MORALE_EXPLOSION_PENALTY";
     EXPECT_FLOAT_EQ(rider.personality->Opinion(0), before - 20) << "EE_EXPLOSION_PENALTY";
 }
+
+TEST_F(EmotionEngineTest, TheHourlyTickRunsTheEngine) {
+    Person& p = Hand(Mine(), PILOT, 20);
+    Registry::Get<Game>().HourlyTick();
+    EXPECT_GT(p.morale, 20) << "the crew drifts towards the ship's target";
+}
