@@ -48,13 +48,18 @@ IsWindowed=1
 UseRGB=0
 SafeMode=0
 ForceFallback=0
-; Crew morale.
+; Crew morale (0 to 100). Each hour a player's crew closes a tenth of the gap
+; to a target: 50, plus the no-faults bonus or minus the fault cost per fault,
+; minus the ship's troubles below, plus one point per percent of overpay. The
+; bonus offsets the 25 % higher wage demands while the company is rich, so a
+; fairly paid crew on a sound ship stays content; a few faults or a pay cut
+; bring it under 40, where resignations at docking begin.
 MORALE_SHORE_VALUE_PER_DAY=4
 MORALE_SHORE_VALUE_UPDATE_HOURS=24
 MORALE_SICKNESS_PENALTY=8
 MORALE_EXPLOSION_PENALTY=20
-MORALE_FAULT_MODIFIER=5
-MORALE_NOFAULTS_MODIFIER=10
+MORALE_FAULT_MODIFIER=4
+MORALE_NOFAULTS_MODIFIER=15
 MORALE_ADRIFT_MODIFIER=20
 MORALE_TOW_MODIFIER=10
 MORALE_UNREFINED_MODIFIER=6

@@ -29,6 +29,7 @@
 #include "gui/WindowManager.h"
 #include "gui/WindowSkin.h"
 #include "people/CargoManager.h"
+#include "people/EmotionEngine.h"
 #include "people/MarketBalance.h"
 #include "people/PersonManager.h"
 #include "platform/CRand.h"
@@ -314,6 +315,7 @@ void GameMain() {
     });
     game.ReadVolumes();
     Stage(0.5f, "INITIALISING EE");
+    Registry::Get<EmotionEngine>().LoadSettings();
     Stage(0.55f, "INITIALISING GAME");
     InputManager& input = Registry::Get<InputManager>();
     input.Initialise();

@@ -10,6 +10,7 @@
 #include "business/ScreenQueue.h"
 #include "engine/FormatThousands.h"
 #include "people/CargoManager.h"
+#include "people/EmotionEngine.h"
 #include "people/MarketBalance.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
@@ -282,6 +283,7 @@ std::string Simulation::Summary() const {
            std::to_string(people.candidates) + "  droids for sale " + std::to_string(people.droidsForSale) +
            "  employees " + std::to_string(people.employees) + " (" + std::to_string(people.onShoreLeave) +
            " ashore)\n";
+    out += Registry::Get<EmotionEngine>().SummaryLine();
     out += CargoSummary();
     out += RivalSummary();
     char sum[32];

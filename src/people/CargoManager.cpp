@@ -12,6 +12,7 @@
 #include "business/MessageSystem.h"
 #include "business/ScreenQueue.h"
 #include "engine/FormatThousands.h"
+#include "people/EmotionEngine.h"
 #include "people/MarketBalance.h"
 #include "platform/BinaryIO.h"
 #include "platform/CRand.h"
@@ -488,7 +489,14 @@ void CargoManager::OnDelivered(CargoItem& item) {
 
 void CargoManager::Explode(Ship& ship) {
     LogLine("exploding cargo");
-    // LATER(emotions): the blast's passenger and crew events for this ship and its owner.
+    // Nobody aboard an ownerless ship has a company to blame.
+    if (ship.owner) {
+        EmotionEngine& emotions = Registry::Get<EmotionEngine>();
+        emotions.OpinionEvent(EmotionEngine::kShipEvent, -emotions.Settings().passengerExplosion, ship.id,
+                              ship.owner->index);
+        emotions.CrewEvent(EmotionEngine::kShipEvent, -emotions.Settings().explosionPenalty, ship.id,
+                           ship.owner->index);
+    }
     MessageSystem& messages = Messages();
     int tons = 0;
     const std::vector<CargoItem*> aboard = ship.cargo;

@@ -16,6 +16,8 @@
 #include "ships/ModuleType.h"
 #include "ships/Ship.h"
 
+bool Disease::IsIll(const Person& person) { return person.illnessHours > 0; }
+
 Ship* Disease::ShipOf(const Person& person) {
     GameObject* holder = person.AboardShip();
     if (!holder) return nullptr;
@@ -67,6 +69,7 @@ void Disease::Catch(Person& person) {
     EmotionEngine& emotions = Registry::Get<EmotionEngine>();
     ++emotions.illnessesCaught;
     if (ship->IsPlayers()) {
+        ++emotions.playerIllnesses;
         const std::string text = person.name + " onboard the ship " + ship->name + " has caught " + name +
                                  " and cannot work";
         const std::string speaker = ship->crew.empty() ? std::string() : ship->crew.front()->name;

@@ -22,6 +22,8 @@ public:
     static void Catch(Person& person);
     static void Recover(Person& person);
 
+    // Ill now: the crew tab shows "ILL" instead of the job, and the person does not work.
+    static bool IsIll(const Person& person);
     // The ship a person stands in as crew, or null (on shore leave, in a bar, a passenger).
     static Ship* ShipOf(const Person& person);
     // Line `key` of section "disease" of the string file; a fallback for a missing one.

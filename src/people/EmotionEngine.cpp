@@ -47,7 +47,8 @@ void PersonSays(const Person& person, int message) {
 
 bool Frozen() { return Company::CheatActive(Company::kFrozenMorale); }
 
-// Whole-number settings are kept within a range where every rule stays finite.
+// Whole-number settings are kept within a range where every rule stays finite
+// (the data checker's ranges, which reading already applies, lie inside).
 int Bounded(const char* key, int low, int high) { return std::clamp(ReadConfigInt(key, 0), low, high); }
 
 Ship* SelectedPlayerShip() {
@@ -145,7 +146,10 @@ void EmotionEngine::HourlyUpdate() {
         Ship* ship = ships.GetShip(i);
         if (!ship) continue;
         if (ship->active && !ship->passengers.empty()) Stewarding(*ship);
-        if (ship->IsPlayers()) DriftCrewMorale(*ship);
+        if (ship->IsPlayers()) {
+            DriftCrewMorale(*ship);
+            Count(*ship);
+        }
     }
     IdleLocals();
     people.DriftOpinions();
@@ -161,7 +165,7 @@ void EmotionEngine::ShoreLeaveStep() {
         Destination& planet = planets.Get(i);
         const double gain = static_cast<double>(planet.activityLevel / 50) * tuning_.shoreValuePerDay;
         for (Person* p : planet.crew)
-            if (p->OnShoreLeave()) p->morale = std::min(p->morale + gain, kMoraleCeiling);
+            if (p->OnShoreLeave()) p->morale = ClampMorale(p->morale + gain);
     }
 }
 
@@ -216,6 +220,30 @@ void EmotionEngine::IdleLocals() {
         else if (p->morale < 50.0)
             p->morale += 2.0;
     }
+}
+
+void EmotionEngine::Count(const Ship& ship) {
+    for (const Person* p : ship.crew) {
+        if (!p->isHuman) continue;
+        ++tally_.crewHours;
+        tally_.moraleSum += p->morale;
+        if (p->illnessHours > 0) ++tally_.sickHours;
+        if (p->morale < tuning_.strikeThreshold) ++tally_.belowStrikeHours;
+        if (p->morale < tuning_.mutinyThreshold) ++tally_.belowMutinyHours;
+    }
+}
+
+std::string EmotionEngine::SummaryLine() const {
+    const Tally& t = tally_;
+    const double hours = t.crewHours > 0 ? static_cast<double>(t.crewHours) : 1.0;
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "morale: player crew-hours %ld, mean morale %.1f, ill %.2f%%, below strike threshold %.2f%%, "
+                  "below mutiny threshold %.2f%%; illnesses %d (player %d), resignations %d\n",
+                  t.crewHours, t.crewHours > 0 ? t.moraleSum / hours : 0.0, 100.0 * t.sickHours / hours,
+                  100.0 * t.belowStrikeHours / hours, 100.0 * t.belowMutinyHours / hours, illnessesCaught,
+                  playerIllnesses, resignationsPosted);
+    return line;
 }
 
 // ---------------------------------------------------------------- talks
@@ -312,6 +340,8 @@ double EmotionEngine::AveragePassengerSatisfaction(const Ship& ship) {
     for (const Person* p : ship.passengers) sum += p->personality ? p->personality->overall : 50.0;
     return sum / static_cast<double>(ship.passengers.size());
 }
+
+double EmotionEngine::MoraleFill(const Person& person) { return ClampMorale(person.morale) * 0.01; }
 
 int EmotionEngine::SickCrewCount(const Ship& ship) {
     return static_cast<int>(

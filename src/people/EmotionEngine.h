@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 class Person;
 class Ship;
@@ -90,21 +91,38 @@ public:
     int ResignationOdds(double morale) const;
     // Crew members of the ship who are ill now.
     static int SickCrewCount(const Ship& ship);
+    // How far the "MORALE:" attribute strip of the crew tab and the bar is filled (0..1).
+    static double MoraleFill(const Person& person);
 
     // Hours until the next shore-leave step.
     int ShoreCountdown() const { return shoreCountdown_; }
 
-    // Counters for summaries (not saved).
+    // Counters for the --simulate summary (not saved). Hours are counted per
+    // human crew member of the player's ships; the strike and mutiny
+    // thresholds only measure here, no rule acts on them.
+    struct Tally {
+        long crewHours = 0;
+        long sickHours = 0;
+        long belowStrikeHours = 0;
+        long belowMutinyHours = 0;
+        double moraleSum = 0.0;
+    };
+    const Tally& Counted() const { return tally_; }
+    // One line: resignations, illnesses and the player's crew-hours by state.
+    std::string SummaryLine() const;
     int resignationsPosted = 0;
     int illnessesCaught = 0;
+    int playerIllnesses = 0;
 
 private:
     void ShoreLeaveStep();
     void Stewarding(Ship& ship);
     void DriftCrewMorale(Ship& ship);
     void IdleLocals();
+    void Count(const Ship& ship);
 
     Tuning tuning_;
+    Tally tally_;
     int32_t offeredWage_ = 0;
     int32_t selectedJob_ = kNoJobChosen;
     int32_t shoreCountdown_ = 0;

@@ -5,6 +5,10 @@
 #include <limits>
 
 #include "business/Company.h"
+#include "business/DialogRequest.h"
+#include "business/ScreenQueue.h"
+#include "business/ScreenRequest.h"
+#include "people/Disease.h"
 #include "people/MarketBalance.h"
 #include "people/PersonManager.h"
 #include "people/Vessel.h"
@@ -232,7 +236,7 @@ void Person::HourlyUpdate() {
         }
     }
     if (traveller == 0) {
-        // The illness rule of the disease model runs here, before the employee rule.
+        Disease::IllnessHour(*this);
         EmployeeRule();
     }
 }
@@ -363,15 +367,21 @@ bool Person::Resign() {
         flags &= ~kResignationPending;
         return false;
     }
+    // The ship's spokesperson (its first crew member) tells the player, before the crew changes.
+    const Person* speaker = ship->crew.empty() ? nullptr : ship->crew.front();
+    Registry::Get<ScreenQueue>().Ask(
+        DialogRequest::CrewMessage(text, speaker ? speaker->id : -1, speaker ? speaker->name : std::string()));
     LeaveCrew();
     game.Player().RemoveEmployee(this);
     location = planet;
     planet->AddCrew(this);
     job = NO_JOB;
     flags &= ~kResignationPending;
-    // Still to come with the message system and the GUI: close the hiring and
-    // wage dialogs (types 1 and 2), show `text` as a crew message spoken by the
-    // ship's Spokesperson (type 20), refresh the crew views.
+    // Still to come with the GUI: close the hiring and wage dialogs (types 1 and 2).
+    ScreenRequest refresh;
+    refresh.kind = ScreenRequest::kRefreshShipWindow;
+    refresh.ship = ship->id;
+    Registry::Get<ScreenQueue>().Request(refresh);
     LogLine(text);
     return true;
 }

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "business/Company.h"
+#include "business/DialogRequest.h"
+#include "business/ScreenQueue.h"
 #include "people/NameGenerator.h"
 #include "people/Person.h"
 #include "people/Vessel.h"
@@ -16,6 +18,7 @@
 #include "shell/Game.h"
 #include "shell/IniKeys.h"
 #include "shell/PlaytestManager.h"
+#include "shell/StringDatabase.h"
 #include "ships/GameObject.h"
 #include "ships/Module.h"
 #include "world/Destination.h"
@@ -347,11 +350,11 @@ void PersonManager::CountShoreLeaveHours() {
             if (p->OnShoreLeave()) ++p->shoreLeaveHours;
 }
 
-void PersonManager::WageComplaint(Person& /*person*/) {
+void PersonManager::WageComplaint(Person& person) {
     ++wageComplaints;
     Registry::Get<PlaytestManager>().Count(PlaytestManager::kStaffWageComplaint);
-    // With the message system: "messages" 36 as a crew message (dialog type 20)
-    // spoken by the person.
+    const std::string text = Registry::Get<StringDatabase>().GetString("messages", 36);
+    Registry::Get<ScreenQueue>().Ask(DialogRequest::CrewMessage(text, person.id, person.name));
 }
 
 // ---------------------------------------------------------------- saved games

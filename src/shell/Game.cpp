@@ -8,6 +8,7 @@
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
 #include "people/CargoManager.h"
+#include "people/EmotionEngine.h"
 #include "people/MarketBalance.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
@@ -134,6 +135,7 @@ void Game::HourlyTick() {
     Trace("modules");
     Registry::Get<ModuleTable>().HourlyUpdate();
     Trace("emotions");
+    Registry::Get<EmotionEngine>().HourlyUpdate();
     Trace("cargo");
     Registry::Get<CargoManager>().HourlyUpdate();
     Trace("events");

@@ -12,6 +12,7 @@
 #include "engine/FormatThousands.h"
 #include "people/CargoItem.h"
 #include "people/CargoManager.h"
+#include "people/EmotionEngine.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
 #include "platform/BinaryIO.h"
@@ -526,8 +527,10 @@ void Ship::Arrive() {
         Screen().AddMessage("ship " + name + " awaiting orders", MessageLine::kGreen);
         return;
     }
-    if (state == kTowed) {
-        // LATER(emotions): OpinionEvent kind 1, -EE_VIEWTOW_PENALTY, at near->id for the owner's company.
+    if (state == kTowed && owner) {
+        EmotionEngine& emotions = Registry::Get<EmotionEngine>();
+        emotions.OpinionEvent(EmotionEngine::kPlanetEvent, -emotions.Settings().viewTowPenalty, near->id,
+                              owner->index);
     }
     TheGame().PlaySound(kArrivalSound);
     SetState(kInOrbit);
@@ -581,7 +584,7 @@ bool Ship::AcceptTow() {
     TheGame().Player().Book(Company::kTowingFees, towFee);
     const int towPenalty = Registry::Get<PersonManager>().towPenalty;
     for (Person* p : passengers) p->personality->ChangeOpinion(owner, -towPenalty);
-    // LATER(emotions): CrewEvent kind 2, -20, for this ship and the player's company.
+    Registry::Get<EmotionEngine>().CrewEvent(EmotionEngine::kShipEvent, -20.0, id, 0);
     if (TheGame().towSpeed <= 0) LogLine("TOW_SPEED missing: towing at 1.0");
     Screen().PlayLooped(kTowChannel);
     return true;
@@ -621,7 +624,8 @@ void Ship::Dock() {
     Registry::Get<CargoManager>().DeliverAtPort(*this);
     Screen().AddMessage("ship " + name + " docked at " + dockedAt->name, MessageLine::kGreen);
     Screen().AddMessage(dockedAt->name + " : " + dockedAt->dockingMessage, MessageLine::kGreen, -1);
-    // LATER(emotions): crew morale docking event.
+    // At most one low-morale member of the staff is drawn to resign at each docking.
+    Registry::Get<EmotionEngine>().ResignationCheck();
     // Resignations that waited for a port take effect now; queued, since Resign leaves the crew list.
     MessageSystem& messages = Messages();
     for (Person* p : crew)

@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x2f0bae730c7f32daull, 0xb0a7ac6ba37024ecull},
-    {"Relief", 0x3468b44ca5da56d6ull, 0x79feb7e2d433c2f7ull},
-    {"Blasting", 0x3421f39f654274e8ull, 0xcc6022c030dd932aull},
-    {"Tycoon", 0x40790e3689e658c4ull, 0x36fc64511aeb7345ull},
-    {"Frontier", 0x624c6bf7d5831dfeull, 0x6fc7fb970a4664a4ull},
+    {"Courier", 0x51a3050affff08ccull, 0x078758fddde2757bull},
+    {"Relief", 0x2bba29f8e771a8e7ull, 0xa3ddb9232a9db54bull},
+    {"Blasting", 0x794161f64dccb082ull, 0x09deb76564e824bdull},
+    {"Tycoon", 0xdd956d24eb39fb59ull, 0xd52dfe9f1299e3e7ull},
+    {"Frontier", 0xa8e2e25892391251ull, 0xcfbfb6e241aeaca9ull},
 };
 
 std::string Hex(uint64_t v) {
