@@ -1,12 +1,13 @@
 // The frame of a real busy level against the 500-quad reference frame, in one
 // run and through one renderer: the largest shipped scenario is started as
-// the command line starts it, two game days pass with every ship under way,
+// the command line starts it, about a game day passes with every ship under way,
 // the finance window and a few list windows are open and every label is on.
 // Prints both medians and their ratio (target at most 1.5).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,13 +33,15 @@
 namespace {
 VirtualClock gClock;
 
-// Starts the game once: start-up, the level, two game days with the player's
+// Starts the game once: start-up, the level, about a game day with the player's
 // ships sent across the map, then the windows.
 bool StartLevel() {
     static bool started = false, ok = false;
     if (started) return ok;
     started = true;
-    paths::SetRoot(CORVANTA_GAME_ROOT);
+    // CORVANTA_ROOT points at another build's game root (the art is the same).
+    const char* root = std::getenv("CORVANTA_ROOT");
+    paths::SetRoot(root && *root ? root : CORVANTA_GAME_ROOT);
     clock_source::Install(&gClock);
     if (!platform_video::Init(true)) return false;
     GameMain();
@@ -58,9 +61,9 @@ bool StartLevel() {
         Destination* far = planets.Find((i * 7) % planets.Count());
         s->PlotCourse(far->x, far->y);
     }
-    for (int pass = 0; pass < 2000; ++pass) {
+    for (int pass = 0; pass < 400; ++pass) {
         GameProc();
-        gClock.Advance(25);
+        gClock.Advance(60);
     }
     WindowManager& windows = Registry::Get<WindowManager>();
     FinanceWindow::Open(windows);

@@ -578,6 +578,10 @@ const TextureRecord* D3DEngine::CreateOnDemand(const std::string& name) {
     return nullptr;
 }
 
+namespace {
+constexpr int64_t kKeptPixels = 256 * 256;
+}  // namespace
+
 std::unique_ptr<Texture> D3DEngine::CreateTexture(const ImageData& image) {
     if (!device_ || image.width <= 0 || image.height <= 0 ||
         image.argb.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height))
@@ -592,6 +596,10 @@ std::unique_ptr<Texture> D3DEngine::CreateTexture(const ImageData& image) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto texture = std::make_unique<Texture>(t, image.width, image.height, image.argb);
+    // Only the offscreen target draws from the pixel copy; in a window the
+    // device has the picture, and only small sheets (fonts, whose widths may
+    // have to be measured) keep theirs.
+    if (!device_->surface && static_cast<int64_t>(image.width) * image.height > kKeptPixels) texture->ReleasePixels();
     texture->appliedBlendMode = SDL_BLENDMODE_BLEND;
     texture->appliedScaleMode = kLinear;
     return texture;

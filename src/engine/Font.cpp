@@ -57,6 +57,10 @@ void Font::RebuildWidths(const Texture& texture) {
     std::string txt;
     const int w = texture.Width(), h = texture.Height();
     const std::vector<uint32_t>& pixels = texture.Pixels();
+    if (pixels.size() < static_cast<size_t>(w) * static_cast<size_t>(h)) {
+        engine_log::Write("font " + name_ + ": no pixels to measure its widths from");
+        return;
+    }
     for (int k = 0; k < kGlyphs; ++k) {
         const int left = (k % kColumns) * loadSize_;
         const int top = (k / kColumns) * loadSize_;

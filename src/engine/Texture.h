@@ -16,8 +16,10 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Row-major ARGB, Width() × Height().
+    // Row-major ARGB, Width() × Height(); empty once released.
     const std::vector<uint32_t>& Pixels() const { return pixels_; }
+    // The device holds the picture: the copy goes (nothing is held twice).
+    void ReleasePixels() { std::vector<uint32_t>().swap(pixels_); }
     SDL_Texture* Native() const { return native_; }
 
     // Every texel has alpha 255: blending it changes nothing unless the vertex

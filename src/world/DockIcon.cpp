@@ -64,7 +64,16 @@ void DockIcon::Draw(const ShipView& view) {
     // The stack stands beside the planet, on the side away from its name label
     // (which is right of planets in the left half of the screen).
     const float sx = static_cast<float>(planet_->x - view.originX);
-    const bool leftSide = sx < view.screenWidth * 0.5f;
+    bool leftSide = sx < view.screenWidth * 0.5f;
+    // ...unless the stack would leave the screen there.
+    int widest = 0;
+    for (const Tag& tag : tags_)
+        if (const Ship* ship = ShipOf(tag))
+            widest = std::max(widest, text && text->Initialised() ? text->TextWidth(ship->name)
+                                                                : static_cast<int>(ship->name.size()) * 6);
+    const float reach = planet_->width * 0.5f + kGap + widest + 4;
+    if (leftSide && sx - reach < 0.0f) leftSide = false;
+    else if (!leftSide && sx + reach > static_cast<float>(view.screenWidth)) leftSide = true;
     for (Tag& tag : tags_) {
         const Ship* ship = ShipOf(tag);
         if (!ship) continue;
