@@ -15,6 +15,7 @@ struct ScreenRequest {
         kSelectFirstPeople,     // ship, planet: the first person in the bar and the first crew member
         kCloseWindow,           // window
         kSelectWindowTab,       // window
+        kPrepareMenu,           // the level ended: the main menu prepares its current screen
     };
     Kind kind = kRefreshShipWindow;
     int ship = -1;
