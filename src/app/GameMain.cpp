@@ -13,6 +13,9 @@
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
 #include "engine/TextEngine.h"
+#include "gui/GCursor.h"
+#include "gui/GHelp.h"
+#include "gui/GMenu.h"
 #include "gui/ScreenInbox.h"
 #include "gui/WindowManager.h"
 #include "gui/WindowSkin.h"
@@ -80,6 +83,40 @@ void ConnectWindows(InputManager& input) {
     h.closeMapWindows = [] { Registry::Get<WindowManager>().CloseMapWindows(); };
 }
 
+// The software cursor is the mouse position everyone reads.
+void ConnectCursor(InputManager& input) {
+    InputHooks& h = input.hooks;
+    h.cursorPosition = [](int& x, int& y) {
+        const GCursor& cursor = Registry::Get<GCursor>();
+        x = cursor.x;
+        y = cursor.y;
+    };
+    h.moveCursor = [](int dx, int dy) { Registry::Get<GCursor>().Move(dx, dy); };
+    h.setCursorFlags = [](int mask, bool on) { Registry::Get<GCursor>().SetFlags(mask, on); };
+    h.cursorToPointer = [] { Registry::Get<GCursor>().SetCaret(false); };
+}
+
+// The menu starts levels, changes the display and quits through the program's top.
+void ConnectMenu(GMenu& menu) {
+    menu.startLevel = [] { StartNewGame(); };
+    menu.applyDisplay = [](int width, int height, int depth, bool windowed) {
+        Game& game = Registry::Get<Game>();
+        WriteIntKey("config", "IsWindowed", windowed ? 1 : 0, kConfigFile);
+        game.screenWidth = width;
+        game.screenHeight = height;
+        game.colorDepth = depth;
+        RestoreResources();
+        if (ShuttingDown()) return;
+        Registry::Get<GCursor>().ResetTimer();
+        WindowManager& windows = Registry::Get<WindowManager>();
+        windows.CloseMapWindows();
+        windows.BuildToolBar();
+        windows.LayoutAll();
+        Registry::Get<GMenu>().Rebuild();
+    };
+    menu.quit = [] { PostQuit(); };
+}
+
 // What the keys and the mouse act on. Subsystems that do not exist yet leave
 // their hooks empty (the input manager then does nothing for them).
 void ConnectInput(InputManager& input) {
@@ -98,16 +135,32 @@ void ConnectInput(InputManager& input) {
     h.toggleShowRoute = [] { Registry::Get<Settings>().ToggleFlag(Settings::kShowRoute); };
     h.playSound = [](int n) { Registry::Get<Game>().PlaySound(n); };
     h.togglePause = [] { Registry::Get<Game>().TogglePause(); };
-    h.enterMenu = [](int /*screen*/) { Registry::Get<Game>().screenMode = Game::kMainMenu; };
-    // Keys typed at the menu feed the cheat words; the menu screen's own keys join when it exists.
-    h.menuKey = [](int code) { Company::CheatKey(code); };
+    h.enterMenu = [](int screen) {
+        Registry::Get<GMenu>().Enter(screen);
+        Registry::Get<Game>().screenMode = Game::kMainMenu;
+    };
+    // Keys typed at the menu feed the cheat words, then the menu screen.
+    h.menuKey = [](int code) {
+        Company::CheatKey(code);
+        Registry::Get<GMenu>().Key(code);
+    };
+    h.menuLeftPress = [] { Registry::Get<GMenu>().Click(); };
+    h.openHelp = [] {
+        GHelp& help = Registry::Get<GHelp>();
+        help.OpenHelp(help.TopicForContext());
+    };
+    ConnectCursor(input);
     h.selectNextShip = [] {
         if (Registry::Get<Game>().screenMode == Game::kInGame) Registry::Get<ShipManager>().SelectNextShip();
     };
     h.dockWaitingShip = [] {
         if (Registry::Get<Game>().screenMode == Game::kInGame) Registry::Get<ShipManager>().DockSelectedShip();
     };
-    h.toggleWindowed = [] { ToggleWindowed(); };
+    h.toggleWindowed = [] {
+        ToggleWindowed();
+        // The options screen now starts from the new setting.
+        if (GMenu* menu = Registry::Find<GMenu>(); menu && menu->Number() == GMenu::kOptions) menu->Current().Activate();
+    };
     ConnectWindows(input);
 }
 
@@ -227,6 +280,16 @@ void GameMain() {
     Stage(0.6f, "INITIALISING PALLETTE");
     Stage(0.65f, "INITIALISING MAP");
     Stage(0.7f, "INITIALISING MENU");
+    Registry::Get<GHelp>().LoadHelp();
+    {
+        GMenu& menu = Registry::Get<GMenu>();
+        ConnectMenu(menu);
+        menu.Init();
+        GCursor& cursor = Registry::Get<GCursor>();
+        cursor.x = game.screenWidth / 2;
+        cursor.y = game.screenHeight / 2;
+        cursor.ResetTimer();
+    }
     Stage(0.75f, "INITIALISING STARFIELD");
     Stage(0.85f, "INITIALISING MINIMAP");
     Stage(1.0f, "LOADING MAIN MENU");
@@ -254,11 +317,14 @@ void GameProc() {
         app.streamFailing = !ok;
     }
     ReadInput(game);
+    Registry::Get<GCursor>().EndPass();
 
     if (game.screenMode == Game::kMainMenu) {
         Registry::Get<ScreenInbox>().TakeFromRules();
-        ResetTextQueue();
-        PresentFrame();
+        Registry::Get<WindowManager>().ReadPointer();
+        GMenu& menu = Registry::Get<GMenu>();
+        menu.UpdateMenu();
+        menu.Frame();
         return;
     }
 
@@ -270,6 +336,8 @@ void GameProc() {
     windows.ReadPointer();
     windows.UpdateAll();
     profiler.FrameEnd();
+    // The cursor and its bubble over everything, once the text is out.
+    Registry::Get<GCursor>().Draw();
     ResetTextQueue();
     PresentFrame();
 }

@@ -1,9 +1,17 @@
 #include "gui/CommandTable.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "business/MessageSystem.h"
+#include "business/ScreenQueue.h"
 #include "gui/GButton.h"
+#include "gui/GCursor.h"
+#include "gui/GHelp.h"
+#include "gui/GMenu.h"
+#include "gui/GMenuLoad.h"
+#include "gui/GMenuNewGame.h"
+#include "gui/GMenuOptions.h"
 #include "gui/GWindow.h"
 #include "gui/WindowManager.h"
 #include "people/NameGenerator.h"
@@ -133,16 +141,85 @@ void BubbleHelp(GButton&) {
     Registry::Get<Settings>().SetFlag(Settings::kBubbleHelp, game.bubbleHelpEnabled != 0);
 }
 
+// Menu links: 21 new game, 31 load, 34 save, 53 options, 62 back to the main menu.
+void MenuScreen(GButton& b) {
+    Click();
+    int screen = GMenu::kMain;
+    switch (b.id) {
+    case 21: screen = GMenu::kNewGame; break;
+    case 31: screen = GMenu::kLoad; break;
+    case 34: screen = GMenu::kSave; break;
+    case 53: screen = GMenu::kOptions; break;
+    default: break;
+    }
+    Registry::Get<GMenu>().Open(screen);
+    TheGame().screenMode = Game::kMainMenu;
+}
+
+// The tool bar's menu icon: the main menu, the game kept running.
+void MainMenu(GButton&) {
+    Click();
+    Game& game = TheGame();
+    game.flags &= ~static_cast<uint32_t>(Game::kModalDialog);
+    Registry::Get<GMenu>().Enter(GMenu::kMain);
+    game.screenMode = Game::kMainMenu;
+}
+
+// Leaving the game for good (26 from its dialog, 101 from the menu).
+void EndGame(GButton& b) {
+    Click();
+    GMenu& menu = Registry::Get<GMenu>();
+    if (b.id == 26) {
+        Registry::Get<ScreenQueue>().StopChannel(10);
+        if (b.window) b.window->Close();
+    }
+    menu.EndGame();
+    // The main menu's buttons depend on whether a game runs.
+    menu.Enter(GMenu::kMain);
+    TheGame().screenMode = Game::kMainMenu;
+}
+
+void Help(GButton& b) {
+    if (b.id == 24) Registry::Get<PlaytestManager>().Count(1);
+    Registry::Get<GHelp>().OpenHelp(b.id == 25 ? b.param : GHelp::kDefaultTopic);
+}
+
+void ChooseSave(GButton& b) { Registry::Get<GMenu>().LoadScreen().Choose(b.param); }
+
+void StartScenario(GButton& b) {
+    Click();
+    GMenu& menu = Registry::Get<GMenu>();
+    const std::vector<std::string>& names = menu.NewGameScreen().Scenarios();
+    if (b.param < 0 || b.param >= static_cast<int>(names.size())) return;
+    menu.StartScenario(names[static_cast<size_t>(b.param)]);
+}
+
+// A press on a list's thumb: the cursor drags the list, a row per row's
+// share of the track.
+void ThumbDrag(GButton& b) {
+    GWindow* w = b.window;
+    if (!w) return;
+    const int track = std::max(1, w->clientRect.bottom - w->clientRect.top - 42);
+    const int span = std::max(std::max(w->listEntries, w->visibleRows), 1);
+    const int thumbTop = b.rect.top + track * w->scrollPosition / span;
+    const int thumbBottom = thumbTop + track * w->visibleRows / span;
+    const int y = Registry::Get<WindowManager>().pointer.y;
+    if (y < thumbTop || y >= thumbBottom) return;
+    Registry::Get<GCursor>().StartScrollDrag(w->serial, static_cast<float>(w->listEntries) * 12.0f / static_cast<float>(track));
+}
+
+void Windowed(GButton&) {
+    Click();
+    Registry::Get<GMenu>().OptionsScreen().ToggleWindowed();
+}
+
 constexpr const char* kShipWindow = "the ship window and trading view";
 constexpr const char* kMessageScreen = "the message screen";
 constexpr const char* kEmotion = "the emotion engine's wage talks";
 constexpr const char* kGameplay = "the gameplay manager";
-constexpr const char* kCursor = "the cursor's scroll drag";
-constexpr const char* kMenus = "the menu screens";
 constexpr const char* kFinance = "the finance window";
-constexpr const char* kHelp = "the help window";
 constexpr const char* kCargo = "the cargo manager";
-constexpr const char* kSaves = "the load and save screen";
+constexpr const char* kSaves = "saving and loading games";
 constexpr const char* kShipOrders = "the ship window's orders";
 constexpr const char* kRefuel = "refuelling from the ship window";
 constexpr const char* kDetail = "the ship detail window";
@@ -150,7 +227,6 @@ constexpr const char* kShipyard = "the shipyard";
 constexpr const char* kHiring = "hiring and crew commands";
 constexpr const char* kModules = "module sales and repairs";
 constexpr const char* kDebugView = "the frame-debug display";
-constexpr const char* kLevels = "starting a scenario from the menu";
 constexpr const char* kDialogs = "the dialog boxes";
 constexpr const char* kTutorial = "the tutorial";
 constexpr const char* kArrange = "arranging the map windows";
@@ -176,19 +252,19 @@ constexpr CommandTable::Row kRows[] = {
     {17, ScrollList, nullptr},
     {18, Tab, nullptr},
     {19, ScrollList, nullptr},
-    {20, nullptr, kCursor},
-    {21, nullptr, kMenus},
+    {20, ThumbDrag, nullptr},
+    {21, MenuScreen, nullptr},
     {23, nullptr, kFinance},
-    {24, nullptr, kHelp},
-    {25, nullptr, kHelp},
-    {26, nullptr, kMenus},
+    {24, Help, nullptr},
+    {25, Help, nullptr},
+    {26, EndGame, nullptr},
     {27, nullptr, kCargo},
-    {28, nullptr, kHelp},
+    {28, Help, nullptr},
     {29, CloseButton, nullptr},
     {30, Quit, nullptr},
-    {31, nullptr, kMenus},
-    {33, nullptr, kSaves},
-    {34, nullptr, kMenus},
+    {31, MenuScreen, nullptr},
+    {33, ChooseSave, nullptr},
+    {34, MenuScreen, nullptr},
     {35, nullptr, kSaves},
     {36, CloseAndResume, nullptr},
     {37, nullptr, kShipOrders},
@@ -200,16 +276,16 @@ constexpr CommandTable::Row kRows[] = {
     {44, nullptr, kCargo},
     {45, nullptr, kEmotion},
     {50, nullptr, kDetail},
-    {51, nullptr, kMenus},
+    {51, MainMenu, nullptr},
     {52, nullptr, kShipyard},
-    {53, nullptr, kMenus},
+    {53, MenuScreen, nullptr},
     {56, nullptr, kShipyard},
     {57, nullptr, kGameplay},
     {58, nullptr, kHiring},
     {59, nullptr, kModules},
     {60, nullptr, kModules},
     {61, nullptr, kModules},
-    {62, nullptr, kMenus},
+    {62, MenuScreen, nullptr},
     {63, BackToMap, nullptr},
     {64, ToggleOption, nullptr},
     {66, ToggleOption, nullptr},
@@ -224,7 +300,7 @@ constexpr CommandTable::Row kRows[] = {
     {75, nullptr, kHiring},
     {76, Nudge, nullptr},
     {77, Nudge, nullptr},
-    {79, nullptr, kLevels},
+    {79, StartScenario, nullptr},
     {80, nullptr, kDialogs},
     {81, nullptr, kTutorial},
     {82, nullptr, kSaves},
@@ -233,7 +309,7 @@ constexpr CommandTable::Row kRows[] = {
     {86, CloseMapWindows, nullptr},
     {87, nullptr, kArrange},
     {91, GameType, nullptr},
-    {92, nullptr, kMenus},
+    {92, Windowed, nullptr},
     {93, nullptr, kRandomMap},
     {94, nullptr, kDialogs},  // the briefing dialog
     {95, ToggleOption, nullptr},
@@ -242,7 +318,7 @@ constexpr CommandTable::Row kRows[] = {
     {98, CloseButton, nullptr},
     {99, Volume, nullptr},
     {100, Volume, nullptr},
-    {101, nullptr, kMenus},
+    {101, EndGame, nullptr},
     {102, ToggleOption, nullptr},
     {103, ToggleOption, nullptr},
 };

@@ -6,6 +6,7 @@
 #include "engine/D3DEngine.h"
 #include "engine/InputManager.h"
 #include "engine/TextEngine.h"
+#include "gui/GCursor.h"
 #include "platform/CRand.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -161,7 +162,6 @@ void WindowManager::UpdateAll() {
     for (GWindow* w : order)
         if (w->IsAlwaysOnTop()) w->Update();
     --clickDepth_;
-    DrawBubble();
     ProcessCloses();
 }
 
@@ -340,23 +340,8 @@ void WindowManager::PlaceNear(GWindow& window, float px, float py) {
 
 void WindowManager::ShowBubble(const std::string& text, int px, int py) {
     bubble_ = text;
-    bubbleX_ = px;
-    bubbleY_ = py;
-}
-
-void WindowManager::DrawBubble() {
-    if (bubble_.empty() || !CanDraw()) return;
-    TextEngine& text = Registry::Get<TextEngine>();
-    D3DEngine& renderer = Registry::Get<D3DEngine>();
-    const Game& game = Registry::Get<Game>();
-    const int w = std::min(text.TextWidth(bubble_) + 10, game.screenWidth);
-    const int h = 18;
-    const int left = std::clamp(bubbleX_, 0, std::max(0, game.screenWidth - w));
-    const int top = std::clamp(bubbleY_, 0, std::max(0, game.screenHeight - h));
-    renderer.FillRect({left, top, left + w, top + h}, 0xE0101828u);
-    renderer.DrawRectOutline({left, top, left + w, top + h}, 0xFF8090B0u);
-    text.AddQueueString(bubble_, static_cast<float>(left + 5), static_cast<float>(top + 3), 0xFFE0E0E0u);
-    text.ProcessTextQueue();
+    // The cursor lays the bubble out, fades it in and draws it last.
+    Registry::Get<GCursor>().ShowBubble(px, py, text);
 }
 
 void WindowManager::Apply(const ScreenRequest& request) {

@@ -89,11 +89,9 @@ public:
     std::function<bool()> courseSetting;
 
 private:
-    void DrawBubble();
     std::vector<std::unique_ptr<GWindow>> windows_;
     std::vector<int> closing_;
     int nextSerial_ = 1;
     int clickDepth_ = 0;
     std::string bubble_;
-    int bubbleX_ = 0, bubbleY_ = 0;
 };

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "platform/ImageFile.h"
+
+namespace {
+uint32_t Pixel(const ImageData& image, int x, int y) {
+    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
+    return image.argb[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
+}
+int Red(uint32_t p) { return (p >> 16) & 0xFF; }
+int Green(uint32_t p) { return (p >> 8) & 0xFF; }
+int Blue(uint32_t p) { return p & 0xFF; }
+bool Dark(uint32_t p) { return Red(p) < 16 && Green(p) < 16 && Blue(p) < 16; }
+
+bool Differs(const ImageData& a, const ImageData& b, int l, int t, int r, int btm) {
+    for (int y = t; y < btm; ++y)
+        for (int x = l; x < r; ++x)
+            if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
+    return false;
+}
+
+// Pixels of light text or pictures in the rectangle.
+int Light(const ImageData& image, int l, int t, int r, int btm) {
+    int n = 0;
+    for (int y = t; y < btm; ++y)
+        for (int x = l; x < r; ++x) {
+            const uint32_t p = Pixel(image, x, y);
+            n += Red(p) > 150 && Green(p) > 150 && Blue(p) > 150;
+        }
+    return n;
+}
+
+// The menu tour from a cold start, on a copy of the game root (it changes a
+// volume in the configuration). The pictures show each screen as the player
+// sees it.
+TEST(MenuScriptTest, MenuTourFromAColdStart) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("corvanta-menu-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(CORVANTA_GAME_ROOT, dir / "root", fs::copy_options::recursive);
+    fs::copy_file(std::string(CORVANTA_SOURCE_DIR) + "/data/config.muf", dir / "root/data/config.muf",
+                  fs::copy_options::overwrite_existing);
+    fs::remove_all(dir / "root/savegames");
+    const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                            std::string(CORVANTA_EXE) + "' --root '" + (dir / "root").string() +
+                            "' --headless --fixed-step 12 --script '" + CORVANTA_SOURCE_DIR +
+                            "/tests/scripts/menu.txt' 2>&1";
+    std::string output;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
+    const int raw = pclose(p);
+    ASSERT_TRUE(WIFEXITED(raw));
+    ASSERT_EQ(WEXITSTATUS(raw), 0) << output;
+
+    const auto shot = [&dir](const char* name) {
+        return image_file::Load((dir / "menu-shots" / name).string()).value_or(ImageData{});
+    };
+    const ImageData menu = shot("01-main-menu.png"), bubble = shot("02-main-menu-bubble.png");
+    const ImageData briefing = shot("03-new-game-briefing.png"), map = shot("04-map-tool-bar.png");
+    const ImageData help = shot("05-help.png"), inGame = shot("07-menu-in-game.png");
+    const ImageData options = shot("08-options.png"), louder = shot("09-options-louder.png");
+    const ImageData save = shot("11-save.png"), resumed = shot("12-resumed.png");
+    for (const ImageData* image : {&menu, &bubble, &briefing, &map, &help, &inGame, &options, &louder, &save, &resumed})
+        ASSERT_EQ(image->width, 1024);
+
+    // The logo and the buttons of the main menu.
+    EXPECT_GT(Light(menu, 300, 170, 740, 250), 2000);
+    EXPECT_FALSE(Dark(Pixel(menu, 512, 510)));
+    // Resting on NEW GAME lights it and fades its bubble in above it.
+    EXPECT_TRUE(Differs(menu, bubble, 412, 470, 612, 500));
+    // The briefing panel fills with the scenario's text.
+    EXPECT_GT(Light(briefing, 502, 74, 882, 150), 300);
+    EXPECT_GT(Blue(Pixel(briefing, 600, 410)), Red(Pixel(briefing, 600, 410)));
+    // The game: the tool bar across the top, help in its window.
+    EXPECT_FALSE(Dark(Pixel(map, 512, 2)));
+    EXPECT_FALSE(Dark(Pixel(help, 400, 450)));
+    // Back at the menu during a game, resume and save come first: seven buttons down to y 625.
+    EXPECT_TRUE(Differs(menu, inGame, 412, 600, 612, 622));
+    // The sound volume went up by two steps.
+    EXPECT_TRUE(Differs(options, louder, 452, 556, 600, 574));
+    // The typed name sits in its box.
+    EXPECT_GT(Light(save, 414, 382, 610, 398), 20);
+    EXPECT_GT(Red(Pixel(save, 600, 395)), Blue(Pixel(save, 600, 395)) + 40);
+    // Resume: the game again.
+    EXPECT_FALSE(Dark(Pixel(resumed, 512, 2)));
+
+    std::ifstream config(dir / "root/data/config.muf");
+    std::stringstream text;
+    text << config.rdbuf();
+    EXPECT_NE(text.str().find("soundvolume=22"), std::string::npos);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+}  // namespace
