@@ -36,6 +36,7 @@
 #include "world/Destination.h"
 #include "world/Destinations.h"
 #include "world/LevelHeader.h"
+#include "world/SaveName.h"
 #include "world/ScenarioFile.h"
 
 namespace {
@@ -48,14 +49,6 @@ constexpr const char* kCargo = "-CARGO-";
 constexpr const char* kTileEngine = "-TILEENGINE-";
 
 bool SystemDebug() { return Registry::Get<DebugLog>().Has(DebugLog::kSystem); }
-
-bool IsDeviceName(std::string upper) {
-    static const std::array<const char*, 4> plain = {"CON", "PRN", "AUX", "NUL"};
-    for (const char* d : plain)
-        if (upper == d) return true;
-    return upper.size() == 4 && (upper.rfind("COM", 0) == 0 || upper.rfind("LPT", 0) == 0) && upper[3] >= '1' &&
-           upper[3] <= '9';
-}
 
 // A scratch person for the company check: only its employer is ever set.
 class Stand {
@@ -78,22 +71,9 @@ GSaveGamemanager::GSaveGamemanager() {
 // ---------------------------------------------------------------- names
 
 bool GSaveGamemanager::CleanName(const std::string& typed, std::string& name) {
-    std::string s;
-    for (char c : typed) {
-        const auto u = static_cast<unsigned char>(c);
-        // Nothing that could name another folder, a device or a hidden file.
-        if (!(std::isalnum(u) || c == ' ' || c == '-' || c == '_')) return false;
-        s += c;
-    }
-    if (s.size() > kMaxNameLength) s.resize(kMaxNameLength);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '.')) s.pop_back();
-    size_t first = 0;
-    while (first < s.size() && s[first] == ' ') ++first;
-    if (first == s.size()) return false;
-    std::string upper = s;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (IsDeviceName(upper)) return false;
-    name = s;
+    const std::string clean = SaveName::Clean(typed);
+    if (!SaveName::IsValid(clean)) return false;
+    name = clean;
     return true;
 }
 

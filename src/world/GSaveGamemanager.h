@@ -98,9 +98,9 @@ public:
     static std::string AutosaveName(int slot);
 
     // ---- names and the file layout
-    // The typed name made safe: letters, digits, space, '-' and '_' only, at
-    // most 63 characters, no trailing spaces or dots, no device name. False
-    // when nothing usable is left.
+    // The typed name as a file name (the rules of SaveName: letters, digits,
+    // space, '-' and '_', at most 63 characters, trailing spaces and dots cut,
+    // no device name). False when the name cannot be used.
     static bool CleanName(const std::string& typed, std::string& name);
     static std::string PathFor(const std::string& name);
     static void WriteMarker(BinaryWriter& out, std::string_view text);
