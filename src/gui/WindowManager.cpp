@@ -7,6 +7,7 @@
 #include "engine/InputManager.h"
 #include "engine/TextEngine.h"
 #include "gui/GCursor.h"
+#include "gui/GMenu.h"
 #include "platform/CRand.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -349,5 +350,8 @@ void WindowManager::Apply(const ScreenRequest& request) {
         if (GWindow* w = FindBySerial(request.window)) RequestClose(*w);
     } else if (request.kind == ScreenRequest::kSelectWindowTab) {
         LogLine("tab change message activated");
+    } else if (request.kind == ScreenRequest::kPrepareMenu) {
+        // The level ended: the main menu is built again, without resume and save.
+        if (GMenu* menu = Registry::Find<GMenu>()) menu->Enter(GMenu::kMain);
     }
 }
