@@ -240,6 +240,7 @@ STR_TAUNTIME=The deadline has come and gone, and the contract has been handed to
 77=SET COURSE
 78=Pause on docking
 79=Auto docking
+80=Continue
 
 [bubble]
 0=Slow game speed: plenty of time to think.

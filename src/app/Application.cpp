@@ -207,8 +207,8 @@ void Application::RunScriptPass(ScriptPlayer& script) {
 }
 
 int Application::RunSimulation() {
-    if (options_.scenario.empty()) {
-        std::fprintf(stderr, "corvanta: --simulate needs --scenario PATH\n\n%s", CommandLine::Usage().c_str());
+    if (options_.scenario.empty() && options_.loadFile.empty()) {
+        std::fprintf(stderr, "corvanta: --simulate needs --scenario PATH or --load FILE\n\n%s", CommandLine::Usage().c_str());
         return 2;
     }
     VirtualClock clock;
@@ -216,9 +216,17 @@ int Application::RunSimulation() {
     Simulation simulation(clock);
     std::string error;
     int code = 0;
-    if (simulation.Start(options_.scenario, error)) {
+    const bool started = options_.loadFile.empty() ? simulation.Start(options_.scenario, error)
+                                                   : simulation.Load(options_.loadFile, error);
+    if (started) {
         simulation.RunHours(options_.simulateHours);
         std::fputs(simulation.Summary().c_str(), stdout);
+        if (!options_.saveFile.empty() || !options_.loadFile.empty())
+            std::printf("saved state: %016llx\n", static_cast<unsigned long long>(simulation.SavedStateChecksum()));
+        if (!options_.saveFile.empty() && !simulation.Save(options_.saveFile, error)) {
+            std::fprintf(stderr, "corvanta: %s\n", error.c_str());
+            code = 1;
+        }
     } else {
         std::fprintf(stderr, "corvanta: %s\n", error.c_str());
         code = 1;

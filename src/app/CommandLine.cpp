@@ -35,6 +35,8 @@ std::string CommandLine::Usage() {
            "  --script FILE      play a script of input actions (see README)\n"
            "  --simulate HOURS   run the world headless for HOURS game hours and print a summary\n"
            "  --scenario PATH    the scenario for --simulate, or to start at once\n"
+           "  --save FILE        with --simulate: write the world as a saved game at the end\n"
+           "  --load FILE        with --simulate: start from a saved game instead of a scenario\n"
            "  --check-data       check every shipped data file and scenario, then exit\n"
            "  --version          print the build and exit\n"
            "  --help             print this text and exit\n";
@@ -68,6 +70,10 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             if (!value(script)) return false;
         } else if (a == "--scenario") {
             if (!value(scenario)) return false;
+        } else if (a == "--save") {
+            if (!value(saveFile)) return false;
+        } else if (a == "--load") {
+            if (!value(loadFile)) return false;
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ToLong(v, frames)) return error = "bad value for --frames: " + v, false;

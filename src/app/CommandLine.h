@@ -13,6 +13,8 @@ struct CommandLine {
     std::string script;        // scripted input
     long simulateHours = -1;   // fast headless simulation
     std::string scenario;      // scenario for --simulate
+    std::string saveFile;      // --simulate writes the world here at the end
+    std::string loadFile;      // --simulate starts from this saved game
     bool checkData = false;
 
     // False with `error` set for an unknown option or a bad value.

@@ -52,6 +52,7 @@
 #include "ships/ShipManager.h"
 #include "ships/Faults.h"
 #include "world/Destinations.h"
+#include "world/GSaveGamemanager.h"
 #include "world/LevelHeader.h"
 #include "world/GCourseSetter.h"
 #include "world/ScenarioFile.h"
@@ -317,6 +318,7 @@ void GameMain() {
     Stage(0.5f, "INITIALISING EE");
     Registry::Get<EmotionEngine>().LoadSettings();
     Stage(0.55f, "INITIALISING GAME");
+    InstallSaveHooks(true);
     InputManager& input = Registry::Get<InputManager>();
     input.Initialise();
     ConnectInput(input);
@@ -456,6 +458,8 @@ void LoadLevel() {
     game.levelOver = false;
     Registry::Get<GDate>().ReadSpeeds();
     game.header.Read(scenario, game.gameType);
+    game.victory.Load(game.header);
+    game.bankruptcyReported = false;
     game.activeDestinations = game.header.activeDestinations;
     {
         TileEngine& map = Registry::Get<TileEngine>();
@@ -498,16 +502,24 @@ void LoadLevel() {
     if (game.gameType != Game::kFreeform) game.SetPaused(true);
 }
 
+void InstallSaveHooks(bool autosave) {
+    GSaveGamemanager& saves = Registry::Get<GSaveGamemanager>();
+    saves.levelLoader = LoadLevel;
+    saves.autosaveAllowed = autosave;
+    if (autosave) saves.ReadAutosaveSetting();
+    saves.afterLoad = [] {
+        // No window of the game that was running stays open; the briefing button depends on the level.
+        if (WindowManager* windows = Registry::Find<WindowManager>()) {
+            windows->CloseMapWindows();
+            windows->BuildToolBar();
+        }
+    };
+}
+
 void LevelCompleted() {
+    // At once here; the rules' own call asks through the screen queue.
     if (SoundManager* sound = Sound()) sound->Stop(kTowChannel);
-    Game& game = Registry::Get<Game>();
-    if (game.levelOver) return;
-    game.PlaySound(11);
-    LogLine("Level completed");
-    const int id = ReadIntKey("Header", "id", game.scenarioPath);
-    WriteIntKey("config", "COMPLETED", id, kConfigFile);
-    game.levelOver = true;
-    game.SetPaused(true);
+    Registry::Get<Game>().LevelCompleted();
 }
 
 void RestoreResources() {

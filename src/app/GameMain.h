@@ -12,6 +12,8 @@ void AdvanceWorld();
 void StartNewGame();
 void LoadLevel();
 void LevelCompleted();
+// Lets saved games rebuild levels through LoadLevel; `autosave` while a player plays.
+void InstallSaveHooks(bool autosave);
 void RestoreResources();
 // Left Alt + Return: switch between a window and full screen and rebuild the display.
 void ToggleWindowed();

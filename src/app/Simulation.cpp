@@ -31,6 +31,7 @@
 #include "world/Destination.h"
 #include "world/Destinations.h"
 #include "world/FaultType.h"
+#include "world/GSaveGamemanager.h"
 
 namespace {
 std::string Format(const char* fmt, double a) {
@@ -50,11 +51,45 @@ bool Simulation::Start(const std::string& scenarioPath, std::string& error) {
     game.LoadConfig();
     Registry::Get<Settings>().Load();
     game.scenarioPath = scenarioPath;
+    // Saved games rebuild their level as play does; nobody plays, so nothing is autosaved.
+    InstallSaveHooks(false);
     StartNewGame();
     // A mission starts paused behind its briefing; the simulation reads no briefing.
     if (game.IsPaused()) game.SetPaused(false);
     game.UpdateFrameTimer();
     return true;
+}
+
+bool Simulation::Load(const std::string& savePath, std::string& error) {
+    Game& game = Registry::Get<Game>();
+    Registry::Get<DebugLog>().Open(kBuildString);
+    game.LoadConfig();
+    Registry::Get<Settings>().Load();
+    InstallSaveHooks(false);
+    GSaveGamemanager& saves = Registry::Get<GSaveGamemanager>();
+    if (!saves.LoadGame(savePath)) {
+        error = "cannot load " + savePath + ": " + saves.lastProblem;
+        return false;
+    }
+    Registry::Get<ScreenQueue>().Take();
+    // A mission reloads paused behind its briefing, which nobody reads here.
+    if (game.IsPaused()) game.SetPaused(false);
+    game.UpdateFrameTimer();
+    return true;
+}
+
+bool Simulation::Save(const std::string& savePath, std::string& error) {
+    GSaveGamemanager& saves = Registry::Get<GSaveGamemanager>();
+    if (saves.WriteSaveTo(savePath)) return true;
+    error = "cannot save " + savePath + ": " + saves.lastProblem;
+    return false;
+}
+
+uint64_t Simulation::SavedStateChecksum() const {
+    const std::string image = Registry::Get<GSaveGamemanager>().Serialise();
+    Fnv h;
+    h.Add(image.data(), image.size());
+    return h.Value();
 }
 
 void Simulation::RunHours(long hours) {

@@ -13,6 +13,12 @@ public:
 
     // Loads the scenario; false with a message when it cannot be started.
     bool Start(const std::string& scenarioPath, std::string& error);
+    // Loads a saved game instead (it names its own scenario).
+    bool Load(const std::string& savePath, std::string& error);
+    // Writes the world as a saved game.
+    bool Save(const std::string& savePath, std::string& error);
+    // A checksum of the saved-game image of the world: what a save carries.
+    uint64_t SavedStateChecksum() const;
     // Runs whole game hours (several frames each, so movement matches play).
     void RunHours(long hours);
     // Date, companies, ships and a checksum of the world state.

@@ -18,6 +18,7 @@ struct ScreenRequest {
         kCentreMapOnPlanet,     // planet (a message line's link)
         kOpenShipWindow,        // ship: its summary window (the player's) or the rival ship window
         kOpenPlanetWindow,      // planet
+        kPrepareMenu,           // the level ended: the main menu prepares its current screen
     };
     Kind kind = kRefreshShipWindow;
     int ship = -1;

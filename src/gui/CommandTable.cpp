@@ -6,6 +6,8 @@
 #include "business/MessageSystem.h"
 #include "gui/DialogBox.h"
 #include "gui/FinanceWindow.h"
+#include "business/ScreenQueue.h"
+#include "engine/InputManager.h"
 #include "gui/GButton.h"
 #include "gui/GUIManager.h"
 #include "business/ScreenQueue.h"
@@ -15,6 +17,7 @@
 #include "gui/GMenuLoad.h"
 #include "gui/GMenuNewGame.h"
 #include "gui/GMenuOptions.h"
+#include "gui/GMenuSave.h"
 #include "gui/GWindow.h"
 #include "gui/MessageScreen.h"
 #include "gui/TileWindows.h"
@@ -31,6 +34,7 @@
 #include "ships/GFault.h"
 #include "ships/Ship.h"
 #include "world/Destination.h"
+#include "world/GSaveGamemanager.h"
 
 namespace {
 constexpr int kClickSound = 4;
@@ -241,7 +245,39 @@ void Help(GButton& b) {
     Registry::Get<GHelp>().OpenHelp(b.id == 25 ? b.param : GHelp::kDefaultTopic);
 }
 
-void ChooseSave(GButton& b) { Registry::Get<GMenu>().LoadScreen().Choose(b.param); }
+// A click chooses a saved game; a double-click loads it.
+void ChooseSave(GButton& b) {
+    GMenuLoad& screen = Registry::Get<GMenu>().LoadScreen();
+    screen.Choose(b.param);
+    const InputManager* input = Registry::Find<InputManager>();
+    if (!input || !input->DoubleClick() || screen.Chosen().empty()) return;
+    Click();
+    // A refused file leaves the menu (and any game behind it) as it was; the message says why.
+    Registry::Get<GSaveGamemanager>().LoadByName(screen.Chosen());
+}
+
+// "Continue" on the main menu: the most recently written save.
+void ContinueNewest(GButton&) {
+    Click();
+    GSaveGamemanager& saves = Registry::Get<GSaveGamemanager>();
+    const std::string newest = saves.NewestSave();
+    if (!newest.empty()) saves.LoadByName(newest);
+}
+
+void SaveNamedGame(GButton&) {
+    Click();
+    GMenuSave& screen = Registry::Get<GMenu>().SaveScreen();
+    // Saved, and so reloaded: back to the map. A refusal keeps the screen and its message.
+    if (Registry::Get<GSaveGamemanager>().SaveGame(screen.Name())) TheGame().screenMode = Game::kInGame;
+}
+
+void DeleteSave(GButton&) {
+    Click();
+    GMenuLoad& screen = Registry::Get<GMenu>().LoadScreen();
+    if (!screen.Chosen().empty()) Registry::Get<GSaveGamemanager>().DeleteSave(screen.Chosen());
+    screen.Build();
+    screen.Forget();
+}
 
 void StartScenario(GButton& b) {
     Click();
@@ -273,7 +309,6 @@ void Windowed(GButton&) {
 constexpr const char* kShipWindow = "the ship window and trading view";
 constexpr const char* kEmotion = "the emotion engine's wage talks";
 constexpr const char* kCargo = "the cargo manager";
-constexpr const char* kSaves = "saving and loading games";
 constexpr const char* kShipOrders = "the ship window's orders";
 constexpr const char* kShipyard = "the shipyard";
 constexpr const char* kDebugView = "the frame-debug display";
@@ -314,7 +349,7 @@ constexpr CommandTable::Row kRows[] = {
     {31, MenuScreen, nullptr},
     {33, ChooseSave, nullptr},
     {34, MenuScreen, nullptr},
-    {35, nullptr, kSaves},
+    {35, SaveNamedGame, nullptr},
     {36, CloseAndResume, nullptr},
     {37, nullptr, kShipOrders},
     {39, nullptr, kShipOrders},
@@ -352,7 +387,7 @@ constexpr CommandTable::Row kRows[] = {
     {79, StartScenario, nullptr},
     {80, nullptr, kDialogs},
     {81, nullptr, kTutorial},
-    {82, nullptr, kSaves},
+    {82, DeleteSave, nullptr},
     {83, nullptr, kTutorial},
     {85, CloseAndResume, nullptr},
     {86, CloseMapWindows, nullptr},
@@ -370,6 +405,7 @@ constexpr CommandTable::Row kRows[] = {
     {101, EndGame, nullptr},
     {102, ToggleOption, nullptr},
     {103, ToggleOption, nullptr},
+    {104, ContinueNewest, nullptr},
 };
 }  // namespace
 

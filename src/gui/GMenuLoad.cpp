@@ -9,15 +9,15 @@
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "shell/StringDatabase.h"
+#include "world/GSaveGamemanager.h"
 
 namespace {
 constexpr const char* kNotYet = "Loading and deleting saved games are not ready in this build yet.";
 }
 
 std::vector<std::string> GMenuLoad::ListSaves() {
-    std::vector<std::string> names = fs_util::ListFiles(".\\savegames", "*.sav");
-    for (std::string& n : names) n.resize(n.size() >= 4 ? n.size() - 4 : 0);
-    names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
+    // Only files the game could have written: a name that could not be typed is not offered.
+    std::vector<std::string> names = Registry::Get<GSaveGamemanager>().ListSaves();
     if (names.size() > static_cast<size_t>(kMostEntries)) names.resize(kMostEntries);
     return names;
 }

@@ -20,6 +20,8 @@ public:
     static std::vector<std::string> ListSaves();
     void Choose(int entry);
     const std::string& Chosen() const { return chosen_; }
+    // No saved game chosen (after one is deleted).
+    void Forget() { chosen_.clear(); }
     const std::vector<std::string>& Saves() const { return saves_; }
 
 protected:

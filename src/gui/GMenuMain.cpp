@@ -6,6 +6,7 @@
 #include "gui/GButton.h"
 #include "gui/GMenu.h"
 #include "platform/Registry.h"
+#include "world/GSaveGamemanager.h"
 
 namespace {
 constexpr int kWidth = 200, kHeight = 21, kStyle = 15, kGap = 26;
@@ -14,6 +15,9 @@ constexpr int kWidth = 200, kHeight = 21, kStyle = 15, kGap = 26;
 void GMenuMain::Build() {
     StartBuild();
     const int x = (ScreenWidth() - kWidth) / 2;
+    // With no game running and a save on disk, "Continue" loads the newest one.
+    if (!GMenu::GameRunning() && !Registry::Get<GSaveGamemanager>().NewestSave().empty())
+        AddButton(kContinueId, kStyle, x, cy_ + 64 - kGap, kWidth, kHeight).SetLabel("buttons", 80);
     AddButton(81, kStyle, x, cy_ + 64, kWidth, kHeight).SetLabel("buttons", 42);
     int y = cy_ + 90;
     if (GMenu::GameRunning()) {

@@ -8,6 +8,7 @@
 #include "engine/TextEngine.h"
 #include "gui/GUIManager.h"
 #include "gui/GCursor.h"
+#include "gui/GMenu.h"
 #include "platform/CRand.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -362,6 +363,9 @@ void WindowManager::Apply(const ScreenRequest& request) {
         if (GWindow* w = FindBySerial(request.window)) RequestClose(*w);
     } else if (request.kind == ScreenRequest::kSelectWindowTab) {
         LogLine("tab change message activated");
+    } else if (request.kind == ScreenRequest::kPrepareMenu) {
+        // The level ended: the main menu is built again, without resume and save.
+        if (GMenu* menu = Registry::Find<GMenu>()) menu->Enter(GMenu::kMain);
     } else {
         ApplyToMap(request);
     }

@@ -24,6 +24,35 @@ public:
     bool IsHeldByShip() const;
     bool IsHeldByPlanet() const;
 
+    // The save record (72 bytes), one list for writing and reading (`io` is a
+    // BinaryWriter or a BinaryReader). The holder is named by its index.
+    template <class Io, class Item>
+    static void RecordFields(Io& io, Item& c) {
+        io.Reserved(4);  // the holder's memory reference: meaningless in a file
+        io.Field(c.category);
+        io.Field(c.price);
+        io.Field(c.weight);
+        io.Field(c.destination);
+        io.Field(c.id);
+        io.Field(c.agreedRate);
+        io.Field(c.recalcCountdown);
+        io.Field(c.deadlineHour);
+        io.Field(c.deadlineHours);
+        io.Field(c.origin);
+        io.Field(c.stasisHours);
+        io.Field(c.explosionCounter);
+        io.Field(c.priceMultiplier);
+        io.Flag(c.hazardous);
+        io.Flag(c.stolen);
+        io.Flag(c.hazardousInHold);
+        io.Flag(c.perishable);
+        io.Flag(c.stolenInHold);
+        io.Reserved(3);
+        io.Field(c.holderIndex);
+        io.Flag(c.holderIsShip);
+        io.Reserved(3);
+    }
+
     GameObject* holder = nullptr;
     int32_t category = 0;
     int32_t price = 0;  // credits per ton per light-year

@@ -1,5 +1,7 @@
 #include "people/CargoManager.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -80,15 +82,21 @@ const CargoCategory& CargoManager::CategoryOf(const CargoItem& item) const {
 
 std::string CargoManager::Description(const CargoItem& item) const { return CategoryOf(item).description; }
 
+int CargoManager::ActiveCountSetting() {
+    const int count = ReadIntKey("config", "ACTIVE_CARGO_ITEMS", kConfigFile);
+    if (count > kPoolSize) return kPoolSize;
+    if (count < 0) {
+        LogLine("ACTIVE_CARGO_ITEMS of " + std::to_string(count) + " read as 0");
+        return 0;
+    }
+    return count;
+}
+
 void CargoManager::LoadCategories() {
     categories_ = CargoCategory::ReadAll(CargoCategory::kFile);
     stolenPropensity_ = ReadIntKey("config", "STOLEN_GOODS_PROPENSITY", kConfigFile);
-    int count = ReadIntKey("config", "ACTIVE_CARGO_ITEMS", kConfigFile);
-    if (!GASSERT(count <= kPoolSize)) count = kPoolSize;
-    if (count < 0) {
-        LogLine("ACTIVE_CARGO_ITEMS of " + std::to_string(count) + " read as 0");
-        count = 0;
-    }
+    GASSERT(ReadIntKey("config", "ACTIVE_CARGO_ITEMS", kConfigFile) <= kPoolSize);
+    const int count = ActiveCountSetting();
     // The previous level's holders are being rebuilt: their lists are not touched.
     for (CargoItem& item : items_) item.holder = nullptr;
     activeCount_ = count;
@@ -424,7 +432,8 @@ void CargoManager::DeliverAtPort(Ship& ship) {
     const std::vector<CargoItem*> aboard = ship.cargo;
     for (CargoItem* item : aboard) {
         if (!item || item->holder != &ship || item->destination != here->id) continue;
-        // LATER(victory): report the delivery to the victory condition.
+        // Only the player's deliveries count towards a mission's cargo goal.
+        if (TheGame().gameType == Game::kMission && ship.IsPlayers()) TheGame().victory.OnCargoDelivered(*item, ship);
         if (item->hazardous) {
             ship.cargoBay.Unbook(item->hazardousInHold ? CargoItem::kHazardInHold : CargoItem::kHazardBay, item->weight);
         } else if (item->stolen) {
@@ -532,50 +541,25 @@ void CargoManager::Explode(Ship& ship) {
 void CargoManager::SaveItem(CargoItem& item, BinaryWriter& out) const {
     item.holderIndex = item.holder ? item.holder->id : -1;
     item.holderIsShip = item.holder && item.holder->isShip;
-    out.I32(0);  // the holder's memory reference: meaningless in a file
-    for (int32_t v : {item.category, item.price, item.weight, item.destination, item.id, item.agreedRate,
-                      item.recalcCountdown, item.deadlineHour, item.deadlineHours, item.origin, item.stasisHours,
-                      item.explosionCounter})
-        out.I32(v);
-    out.F32(item.priceMultiplier);
-    for (bool b : {item.hazardous, item.stolen, item.hazardousInHold, item.perishable, item.stolenInHold})
-        out.U8(b ? 1 : 0);
-    out.Zeros(3);
-    out.I32(item.holderIndex);
-    out.U8(item.holderIsShip ? 1 : 0);
-    out.Zeros(3);
+    CargoItem::RecordFields(out, std::as_const(item));
 }
 
-bool CargoManager::ReadRecord(int slot, BinaryReader& in, Record& out) const {
-    CargoItem item;
-    in.I32();  // the holder reference is ignored
-    int32_t* fields[] = {&item.category,      &item.price,        &item.weight,     &item.destination,
-                         &item.id,            &item.agreedRate,   &item.recalcCountdown, &item.deadlineHour,
-                         &item.deadlineHours, &item.origin,       &item.stasisHours, &item.explosionCounter};
-    for (int32_t* f : fields) *f = in.I32();
-    item.priceMultiplier = in.F32();
-    uint8_t flags[5];
-    for (uint8_t& f : flags) f = in.U8();
-    in.Skip(3);
-    item.holderIndex = in.I32();
-    const uint8_t isShip = in.U8();
-    in.Skip(3);
+bool CargoManager::DecodeRecord(int slot, BinaryReader& in, CargoItem& item) {
+    CargoItem::RecordFields(in, item);
     if (!in.Ok()) return false;
-    for (uint8_t f : flags)
-        if (f > 1) return false;
-    if (isShip > 1) return false;
-    item.hazardous = flags[0], item.stolen = flags[1], item.hazardousInHold = flags[2], item.perishable = flags[3],
-    item.stolenInHold = flags[4];
-    item.holderIsShip = isShip != 0;
     const bool planetIndex = [&] {
         for (int32_t v : {item.destination, item.origin})
             if (v < 0 || v >= Destination::kMaxPlanets) return false;
         return true;
     }();
-    if (item.id != slot || item.category < 0 || item.category >= CargoCategory::kCount || !planetIndex ||
-        item.weight < 0 || item.stasisHours < 0 || item.explosionCounter < 0 || !std::isfinite(item.priceMultiplier) ||
-        !item.FlagsConsistent())
-        return false;
+    return item.id == slot && item.category >= 0 && item.category < CargoCategory::kCount && planetIndex &&
+           item.weight >= 0 && item.stasisHours >= 0 && item.explosionCounter >= 0 &&
+           std::isfinite(item.priceMultiplier) && item.FlagsConsistent() && item.holderIndex >= -1;
+}
+
+bool CargoManager::ReadRecord(int slot, BinaryReader& in, Record& out) const {
+    CargoItem item;
+    if (!DecodeRecord(slot, in, item)) return false;
     GameObject* holder = nullptr;
     if (item.holderIndex != -1) {
         if (item.holderIsShip) {

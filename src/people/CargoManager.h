@@ -65,7 +65,12 @@ public:
     void SaveAll(BinaryWriter& out);
     // Every record is checked before any slot changes.
     bool LoadAll(BinaryReader& in);
+    // One record read and checked on its own, the holder left as an index:
+    // false for a damaged record.
+    static bool DecodeRecord(int slot, BinaryReader& in, CargoItem& item);
 
+    // "ACTIVE_CARGO_ITEMS" kept within 0 .. the pool size: the slots a level uses.
+    static int ActiveCountSetting();
     int ActiveCount() const { return activeCount_; }
     int StolenPropensity() const { return stolenPropensity_; }
     CargoItem& Item(int slot) { return items_[static_cast<size_t>(slot < 0 || slot >= kPoolSize ? 0 : slot)]; }

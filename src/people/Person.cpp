@@ -476,9 +476,10 @@ void Person::SaveItem(BinaryWriter& out) const {
     out.I32(module ? module->id : -1);
 }
 
-bool Person::CheckItem(BinaryReader& in) {
+bool Person::CheckItem(BinaryReader& in, int32_t* savedId) {
     Image m{};
     m.Read(in);
+    if (savedId) *savedId = m.id;
     const int32_t employerIndex = in.I32();
     float values[9];
     for (float& v : values) v = in.F32();

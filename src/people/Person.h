@@ -104,7 +104,7 @@ public:
     // saved module id is handed back for the holder to link.
     bool LoadItem(BinaryReader& in, int32_t& moduleId);
     // Reads past one saved person record, checking it as LoadItem would; changes nothing.
-    static bool CheckItem(BinaryReader& in);
+    static bool CheckItem(BinaryReader& in, int32_t* savedId = nullptr);
 
     int32_t reserved = 0;
     int32_t portrait = 0;

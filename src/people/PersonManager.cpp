@@ -376,10 +376,19 @@ Person* PersonManager::LoadPerson(BinaryReader& in, int32_t& moduleId) {
 bool PersonManager::CheckList(BinaryReader& in) {
     const int32_t count = in.I32();
     if (!in.Ok() || count < 0 || static_cast<size_t>(count) > in.Remaining() / Person::kSaveSize) return false;
-    for (int32_t i = 0; i < count; ++i)
-        if (!Person::CheckItem(in)) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t id = -1;
+        if (!Person::CheckItem(in, &id)) return false;
+        if (checkedIds_) checkedIds_->push_back(id);
+    }
     return true;
 }
+
+std::vector<int32_t>* PersonManager::checkedIds_ = nullptr;
+
+PersonManager::IdCollector::IdCollector(std::vector<int32_t>& ids) : previous_(checkedIds_) { checkedIds_ = &ids; }
+
+PersonManager::IdCollector::~IdCollector() { checkedIds_ = previous_; }
 
 bool PersonManager::LoadList(BinaryReader& in, GameObject& holder, bool crew) {
     // The whole list is checked first: a damaged record creates nobody (and

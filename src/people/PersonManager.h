@@ -88,6 +88,18 @@ public:
     // list, linking each person to its saved module. Nobody is refused or
     // given a new bunk. False for a damaged list (the holder is left as it was).
     bool LoadList(BinaryReader& in, GameObject& holder, bool crew);
+    // While one lives, the ids of the person records CheckList passes are
+    // collected (a saved game is checked before it is loaded).
+    class IdCollector {
+    public:
+        explicit IdCollector(std::vector<int32_t>& ids);
+        ~IdCollector();
+        IdCollector(const IdCollector&) = delete;
+        IdCollector& operator=(const IdCollector&) = delete;
+
+    private:
+        std::vector<int32_t>* previous_;
+    };
     // Reads past a list written by SaveList, checking every record; changes nothing.
     static bool CheckList(BinaryReader& in);
 
@@ -119,4 +131,5 @@ private:
     std::vector<std::unique_ptr<Person>> persons_;
     int total_ = 0;
     int promotionDepth_ = 0;
+    static std::vector<int32_t>* checkedIds_;
 };

@@ -99,3 +99,26 @@ bool BinaryReader::Skip(size_t n) {
     pos_ += n;
     return true;
 }
+
+void BinaryWriter::CountedText(std::string_view text, size_t maxLength) {
+    const size_t n = text.size() < maxLength ? text.size() : maxLength;
+    I32(static_cast<int32_t>(n));
+    Bytes(text.data(), n);
+}
+
+void BinaryReader::Flag(bool& v) {
+    const uint8_t b = U8();
+    if (b > 1) Fail();
+    v = b == 1;
+}
+
+void BinaryReader::CountedText(std::string& text, size_t maxLength) {
+    const int32_t n = I32();
+    text.clear();
+    if (!ok_ || n < 0 || static_cast<size_t>(n) > maxLength || !Take(static_cast<size_t>(n))) {
+        ok_ = false;
+        return;
+    }
+    text.assign(reinterpret_cast<const char*>(data_ + pos_), static_cast<size_t>(n));
+    pos_ += static_cast<size_t>(n);
+}

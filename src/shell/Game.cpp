@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "business/EventManager.h"
+#include "business/DialogRequest.h"
 #include "business/ScreenQueue.h"
+#include "business/ScreenRequest.h"
 #include "engine/DataBounds.h"
 #include "engine/Profiler.h"
 #include "engine/SoundManager.h"
@@ -17,12 +19,14 @@
 #include "shell/DebugLog.h"
 #include "shell/GDate.h"
 #include "shell/IniKeys.h"
+#include "shell/PlaytestManager.h"
 #include "shell/Settings.h"
 #include "shell/StringDatabase.h"
 #include "ships/Faults.h"
 #include "ships/ModuleTable.h"
 #include "ships/ShipManager.h"
 #include "world/Destinations.h"
+#include "world/GSaveGamemanager.h"
 
 
 void Game::LoadConfig() {
@@ -141,6 +145,7 @@ void Game::HourlyTick() {
     Trace("events");
     Registry::Get<EventManager>().HourlyUpdate();
     Trace("victory");
+    CheckEndOfLevel();
     Trace("planets");
     // Shore-leave hours are counted per bar; the planets' own update does not read them.
     Registry::Get<PersonManager>().CountShoreLeaveHours();
@@ -163,6 +168,71 @@ void Game::DailyTick() {
         for (Company& c : companies) c.SettleDay();
         Trace("planets-daily");
         Registry::Get<Destinations>().DailyUpdate();
+        Registry::Get<GSaveGamemanager>().DailyUpdate();
     }
     profiler.End("nextday");
+}
+
+namespace {
+// An end-of-level box: its one button leaves for the main menu; `after` runs when it is pressed.
+DialogRequest EndBox(int type, int title, const std::string& text, std::function<void()> after = nullptr) {
+    DialogRequest box;
+    box.type = type;
+    box.title = Registry::Get<StringDatabase>().GetString("messages", title);
+    box.text = text.substr(0, DialogRequest::kMaxText);
+    box.Offer(DialogRequest::kLeaveToMenu, std::move(after));
+    return box;
+}
+
+void PrepareMenu() {
+    ScreenRequest r;
+    r.kind = ScreenRequest::kPrepareMenu;
+    Registry::Get<ScreenQueue>().Request(r);
+}
+}  // namespace
+
+void Game::CheckEndOfLevel() {
+    if (levelOver) return;
+    PlaytestManager& playtest = Registry::Get<PlaytestManager>();
+    ScreenQueue& screen = Registry::Get<ScreenQueue>();
+    if (Player().cash <= 0 && !bankruptcyReported) {
+        playtest.Count(PlaytestManager::kRunOutMoney);
+        // A freeform game goes on once the box is closed; a mission ends only by time or goal.
+        screen.Ask(EndBox(DialogRequest::kBankrupt, 34, tauntCash, [] {
+            Game& game = Registry::Get<Game>();
+            if (game.simulationRunning && !game.levelOver && game.IsPaused()) game.SetPaused(false);
+        }));
+        bankruptcyReported = true;
+        SetPaused(true);
+    }
+    if (gameType != kMission) return;
+    if (victory.IsLost()) {
+        playtest.Count(PlaytestManager::kRunOutTime);
+        screen.Ask(EndBox(DialogRequest::kOutOfTime, 41, tauntTime));
+        simulationRunning = false;
+        PrepareMenu();
+        bankruptcyReported = true;
+        SetPaused(true);
+    }
+    if (victory.IsWon() || Company::CheatActive(Company::kWinLevel)) {
+        playtest.Count(PlaytestManager::kMissionComplete);
+        simulationRunning = false;
+        PrepareMenu();
+        LevelCompleted();
+        Company::ClearCheats();
+    }
+}
+
+void Game::LevelCompleted() {
+    ScreenQueue& screen = Registry::Get<ScreenQueue>();
+    screen.StopChannel(10);
+    // One end box a level.
+    if (levelOver) return;
+    screen.Ask(EndBox(DialogRequest::kLevelCompleted, 73, header.successCurrentLevel));
+    PlaySound(11);
+    LogLine("Level completed");
+    const int id = ReadIntKey("Header", "id", scenarioPath);
+    WriteIntKey("config", "COMPLETED", id, kConfigFile);
+    levelOver = true;
+    SetPaused(true);
 }

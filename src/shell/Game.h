@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "world/LevelHeader.h"
+#include "world/VictoryCondition.h"
 
 #include "business/Company.h"
 
@@ -38,6 +39,10 @@ public:
     void CheckFrameSpeed();
     void HourlyTick();
     void DailyTick();
+    // Once a game hour: bankruptcy in every game, the time limit and the goal in missions.
+    void CheckEndOfLevel();
+    // A mission won: the end box, the level's id kept as progress, the level over.
+    void LevelCompleted();
 
     // Asks for an effect; the screen side plays it after the pass.
     void PlaySound(int n);
@@ -60,6 +65,9 @@ public:
     int gameType = kFreeform;
     int activeDestinations = 0;
     LevelHeader header;
+    VictoryCondition victory;
+    // Set when the end box of bankruptcy or lost time has been shown in this level.
+    bool bankruptcyReported = false;
 
     // ---- frame timer
     double lastFrameTime = 0.0;

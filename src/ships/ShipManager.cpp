@@ -22,13 +22,12 @@ Ship* ShipManager::GetShip(int index) const {
 
 void ShipManager::Clear() { ships_.clear(); }
 
-void ShipManager::LoadFromScenario(const ScenarioFile& file) {
-    Clear();
-    if (!file.CanOpen()) return;
+int ShipManager::ScenarioShipCount(const ScenarioFile& file, int planetCount) {
+    if (!file.CanOpen()) return 0;
     // Ships are placed at planets: a level without any has none.
-    if (Registry::Get<Destinations>().Count() <= 0) {
+    if (planetCount <= 0) {
         LogLine("LoadShips: the level has no planets, so no ships");
-        return;
+        return 0;
     }
     int n = file.Int("shiptotal", "numships", kDefaultShips);
     if (n < 0 || n > kMaxShips) {
@@ -36,6 +35,12 @@ void ShipManager::LoadFromScenario(const ScenarioFile& file) {
         LogLine("LoadShips: numships " + std::to_string(n) + " out of range, using " + std::to_string(clamped));
         n = clamped;
     }
+    return n;
+}
+
+void ShipManager::LoadFromScenario(const ScenarioFile& file) {
+    Clear();
+    const int n = ScenarioShipCount(file, Registry::Get<Destinations>().Count());
     ships_.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         auto ship = std::make_unique<Ship>();

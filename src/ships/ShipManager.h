@@ -21,6 +21,8 @@ public:
 
     // The ship at that index; outside the table an assertion and null.
     Ship* GetShip(int index) const;
+    // How many ships a level of that scenario has (a saved game holds no count).
+    static int ScenarioShipCount(const ScenarioFile& file, int planetCount);
     int Count() const { return static_cast<int>(ships_.size()); }
 
     // Builds the fleet for a new level from the scenario's ship sections. The

@@ -21,6 +21,13 @@ public:
 
     // Number of planets in the level.
     int Count() const { return count_; }
+    // Checking a saved game of another level: lookups answer for `n` planets
+    // until the old count (returned) is put back.
+    int ExchangeCountForCheck(int n) {
+        const int old = count_;
+        count_ = n < 0 ? 0 : (n > kMax ? kMax : n);
+        return old;
+    }
     Destination& Get(int i) { return planets_[static_cast<size_t>(i < 0 || i >= kMax ? 0 : i)]; }
     // The planet at index i of the level, or null outside 0..n-1.
     Destination* Find(int i) { return (i >= 0 && i < count_) ? &planets_[static_cast<size_t>(i)] : nullptr; }

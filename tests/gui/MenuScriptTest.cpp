@@ -102,3 +102,48 @@ TEST(MenuScriptTest, MenuTourFromAColdStart) {
     fs::remove_all(dir, ec);
 }
 }  // namespace
+
+namespace {
+// A scripted save under a typed name and its load from the load screen, on a
+// copy of the game root. The pictures show the save screen with the name, the
+// map after saving, the load screen listing the save and the loaded game.
+TEST(MenuScriptTest, SaveUnderATypedNameAndLoadItBack) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("corvanta-saves-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(CORVANTA_GAME_ROOT, dir / "root", fs::copy_options::recursive);
+    fs::copy_file(std::string(CORVANTA_SOURCE_DIR) + "/data/config.muf", dir / "root/data/config.muf",
+                  fs::copy_options::overwrite_existing);
+    fs::remove_all(dir / "root/savegames");
+    const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                            std::string(CORVANTA_EXE) + "' --root '" + (dir / "root").string() +
+                            "' --headless --fixed-step 12 --script '" + CORVANTA_SOURCE_DIR +
+                            "/tests/scripts/saves.txt' 2>&1";
+    std::string output;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
+    const int raw = pclose(p);
+    ASSERT_TRUE(WIFEXITED(raw));
+    ASSERT_EQ(WEXITSTATUS(raw), 0) << output;
+
+    EXPECT_TRUE(fs::is_regular_file(dir / "root/savegames/Voyage 1.sav")) << output;
+    const auto shot = [&dir](const char* name) {
+        return image_file::Load((dir / "saves-shots" / name).string()).value_or(ImageData{});
+    };
+    const ImageData named = shot("02-save-named.png"), saved = shot("03-saved-back-on-map.png");
+    const ImageData list = shot("04-load-list.png"), loaded = shot("05-loaded.png");
+    for (const ImageData* image : {&named, &saved, &list, &loaded}) ASSERT_EQ(image->width, 1024);
+    // The typed name sits in its box.
+    EXPECT_GT(Light(named, 414, 382, 610, 398), 20);
+    // Saving returns to the map (its tool bar across the top), and so does loading.
+    EXPECT_FALSE(Dark(Pixel(saved, 512, 2)));
+    EXPECT_FALSE(Dark(Pixel(loaded, 512, 2)));
+    // The load screen lists the save: its label in the first entry.
+    EXPECT_GT(Light(list, 414, 182, 610, 198), 20);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+}  // namespace

@@ -230,7 +230,8 @@ TEST_F(WidgetTest, CommandTable) {
                                      21, 23, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 39, 40, 41, 42,
                                      43, 44, 45, 50, 51, 52, 53, 56, 57, 58, 59, 60, 61, 62, 63, 64, 66, 67, 68,
                                      69, 70, 71, 72, 73, 74, 75, 76, 77, 79, 80, 81, 82, 83, 85, 86, 87, 91, 92,
-                                     93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103};
+                                     93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103,
+                                     104 /* Continue: the newest saved game */};
     std::set<int> listed;
     GWindow& w = MapWindow(100, 100);
     for (const CommandTable::Row* r = CommandTable::Begin(); r != CommandTable::End(); ++r) {

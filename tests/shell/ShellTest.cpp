@@ -64,6 +64,7 @@ TEST_F(ShellTest, FocusLossStopsTime) {
     Game& game = Registry::Get<Game>();
     game.screenMode = Game::kInGame;
     game.simulationRunning = true;
+    game.Player().cash = 1000;  // a bankrupt player would pause the game at the first hour
     AppState& app = Registry::Get<AppState>();
     app.running = app.active = true;
     // The main loop runs a pass only while the program has focus.
