@@ -6,6 +6,7 @@
 #include "engine/D3DEngine.h"
 #include "engine/InputManager.h"
 #include "engine/TextEngine.h"
+#include "gui/GPlanetWindow.h"
 #include "gui/GUIManager.h"
 #include "gui/GCursor.h"
 #include "gui/GMenu.h"
@@ -16,6 +17,8 @@
 #include "shell/Game.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"
+#include "world/Destination.h"
+#include "world/Destinations.h"
 #include "world/GCourseSetter.h"
 #include "world/TileEngine.h"
 
@@ -384,6 +387,23 @@ void WindowManager::ApplyToMap(const ScreenRequest& request) {
     case ScreenRequest::kLeaveCourseSelection: map.SetCourseMode(0); break;
     case ScreenRequest::kCentreMapOnShip:
         if (ship) map.CentreOn(ship->x, ship->y);
+        break;
+    case ScreenRequest::kCentreMapOnPlanet:
+        if (const Destination* planet = Registry::Get<Destinations>().Find(request.planet))
+            map.CentreOn(planet->x, planet->y);
+        break;
+    case ScreenRequest::kOpenPlanetWindow:
+        if (Registry::Get<Destinations>().Find(request.planet)) GPlanetWindow::Open(request.planet);
+        break;
+    case ScreenRequest::kOpenShipWindow:
+        // A docked ship of the player's opens straight into the trading view;
+        // any other ship of the player's shows its detail window.
+        if (ship && ship->IsPlayers()) {
+            if (ship->dockedAt)
+                Registry::Get<GUIManager>().OpenTradingView(request.ship, ship->dockedAt->id);
+            else
+                Registry::Get<GUIManager>().OpenShipDetail(request.ship);
+        }
         break;
     default: break;
     }
