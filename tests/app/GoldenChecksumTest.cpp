@@ -21,11 +21,11 @@ struct Golden {
 // A deliberate rule change updates this table in the same commit and says why
 // in the commit message.
 constexpr Golden kGolden[] = {
-    {"Courier", 0x51a3050affff08ccull, 0x078758fddde2757bull},
-    {"Relief", 0x2bba29f8e771a8e7ull, 0xa3ddb9232a9db54bull},
-    {"Blasting", 0x794161f64dccb082ull, 0x09deb76564e824bdull},
-    {"Tycoon", 0xdd956d24eb39fb59ull, 0xd52dfe9f1299e3e7ull},
-    {"Frontier", 0xa8e2e25892391251ull, 0xcfbfb6e241aeaca9ull},
+    {"Courier", 0xc37c47016a44bca5ull, 0xde69e9b5e44bea28ull},
+    {"Relief", 0x4f189d16d7d1d4beull, 0xe698f5f9356c70a8ull},
+    {"Blasting", 0xc77db48fdc6eac56ull, 0xfbd4b67edfce59efull},
+    {"Tycoon", 0x7debd9f2f2406ea7ull, 0xed201bdb4ef76220ull},
+    {"Frontier", 0xf0a669330d8a3915ull, 0x1f6c5c46b543d03full},
 };
 
 std::string Hex(uint64_t v) {

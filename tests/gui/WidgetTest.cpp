@@ -34,7 +34,8 @@ TEST_F(WidgetTest, ButtonStatesByStyleAndRule) {
         {36, 0, 0, false, GButton::kNormal},   {36, 0, 0, true, GButton::kLit},
         {36, 0, 2, true, GButton::kDisabled},  {36, 15, 5, false, GButton::kNormal},
         {9, 3, 0, true, GButton::kLit},        {200, 16, 4, true, GButton::kOff},  // check boxes keep their state
-        {24, 10, 0, true, GButton::kDisabled}, // the help window is not built yet
+        {93, 10, 0, true, GButton::kDisabled}, // the random map generator is not built yet
+        {24, 10, 0, true, GButton::kLit},
         {23, 10, 0, true, GButton::kLit},
         {64, 16, 0, true, GButton::kOff},      {19, 19, 0, true, GButton::kLit},
         {87, 10, 0, false, GButton::kNormal},  {86, 10, 0, true, GButton::kLit},
