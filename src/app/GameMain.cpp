@@ -507,6 +507,12 @@ void InstallSaveHooks(bool autosave) {
     saves.levelLoader = LoadLevel;
     saves.autosaveAllowed = autosave;
     if (autosave) saves.ReadAutosaveSetting();
+    // The saved game carries the map's scroll position.
+    saves.readMapScroll = [] {
+        const TileEngine& map = Registry::Get<TileEngine>();
+        return GSaveGamemanager::MapRecord{map.ScrollX(), map.ScrollY()};
+    };
+    saves.applyMapScroll = [](const GSaveGamemanager::MapRecord& at) { Registry::Get<TileEngine>().SetScroll(at.x, at.y); };
     saves.afterLoad = [] {
         // No window of the game that was running stays open; the briefing button depends on the level.
         if (WindowManager* windows = Registry::Find<WindowManager>()) {

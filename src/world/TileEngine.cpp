@@ -346,7 +346,12 @@ void TileEngine::Save(BinaryWriter& out) const {
 bool TileEngine::Load(BinaryReader& in) {
     const double x = in.F64();
     const double y = in.F64();
-    if (!in.Ok() || !std::isfinite(x) || !std::isfinite(y)) return false;
+    if (!in.Ok()) return false;
+    return SetScroll(x, y);
+}
+
+bool TileEngine::SetScroll(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
     scrollX_ = std::clamp(x, 0.0, MaxScrollX());
     scrollY_ = std::clamp(y, 0.0, MaxScrollY());
     ApplyView();

@@ -79,6 +79,8 @@ public:
     void Save(BinaryWriter& out) const;
     // False (and the view unchanged) for a short record; the view is re-applied.
     bool Load(BinaryReader& in);
+    // Scroll to a position held to the map; false (nothing moved) unless both are finite.
+    bool SetScroll(double x, double y);
 
     float MapSize() const { return mapSize_; }
     double ScrollX() const { return scrollX_; }
