@@ -14,10 +14,12 @@ export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp"
 cd "$build"
 ctest --output-on-failure -j "$(corvanta_jobs)" --timeout 300
 # Then every test in one process in shuffled order: no test may lean on another.
+# The scripted-play tests (*ScriptTest) run the game in a child process and
+# share nothing with this one; ctest has just run them, so they are left out.
 # Repeat a failing order with CORVANTA_TEST_SEED=<seed> ./test.sh
 seed="${CORVANTA_TEST_SEED:-$(( (RANDOM << 15 | RANDOM) % 99999 + 1 ))}"
 echo "One shuffled process, seed $seed (repeat with CORVANTA_TEST_SEED=$seed)"
-"$build/tests/corvanta_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
+"$build/tests/corvanta_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 --gtest_filter='-*ScriptTest.*'
 
 # ---- fuzz targets ------------------------------------------------------------
 # ctest above already replayed every fuzz target's committed corpus (fuzz_replay_*).

@@ -212,10 +212,12 @@ TEST_F(DialogBoxTest, AnAnswerRunsItsOperationOnceAndClosesTheDialog) {
     GButton* tow = box.buttons.Find(DialogRequest::kAcceptTow);
     ASSERT_NE(tow, nullptr);
     EXPECT_EQ(tow->Label(), Buttons(34));
-    Manager().pointer.x = tow->rect.left + 2;
-    Manager().pointer.y = tow->rect.top + 2;
-    Manager().ClickAt(tow->rect.left + 2, tow->rect.top + 2);
-    Manager().ClickAt(tow->rect.left + 2, tow->rect.top + 2);  // the dialog has gone
+    // The button goes with its dialog: aim by its place, not by the button.
+    const int x = tow->rect.left + 2, y = tow->rect.top + 2;
+    Manager().pointer.x = x;
+    Manager().pointer.y = y;
+    Manager().ClickAt(x, y);
+    Manager().ClickAt(x, y);  // the dialog has gone
     EXPECT_EQ(towed, 1);
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(Dialogs(), 0);

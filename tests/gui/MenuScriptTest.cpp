@@ -1,40 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
-#include "platform/ImageFile.h"
+#include "support/ScriptShots.h"
+
+using namespace script_shots;
 
 namespace {
-uint32_t Pixel(const ImageData& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
-    return image.argb[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
-}
-int Red(uint32_t p) { return (p >> 16) & 0xFF; }
-int Green(uint32_t p) { return (p >> 8) & 0xFF; }
-int Blue(uint32_t p) { return p & 0xFF; }
 bool Dark(uint32_t p) { return Red(p) < 16 && Green(p) < 16 && Blue(p) < 16; }
 
 bool Differs(const ImageData& a, const ImageData& b, int l, int t, int r, int btm) {
-    for (int y = t; y < btm; ++y)
-        for (int x = l; x < r; ++x)
-            if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
-    return false;
+    return CountDiffering(a, b, l, t, r, btm) > 0;
 }
 
 // Pixels of light text or pictures in the rectangle.
 int Light(const ImageData& image, int l, int t, int r, int btm) {
-    int n = 0;
-    for (int y = t; y < btm; ++y)
-        for (int x = l; x < r; ++x) {
-            const uint32_t p = Pixel(image, x, y);
-            n += Red(p) > 150 && Green(p) > 150 && Blue(p) > 150;
-        }
-    return n;
+    return CountWhere(image, l, t, r, btm, [](uint32_t p) { return Red(p) > 150 && Green(p) > 150 && Blue(p) > 150; });
 }
 
 // The menu tour from a cold start, on a copy of the game root (it changes a
@@ -42,29 +26,11 @@ int Light(const ImageData& image, int l, int t, int r, int btm) {
 // sees it.
 TEST(MenuScriptTest, MenuTourFromAColdStart) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("corvanta-menu-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(CORVANTA_GAME_ROOT, dir / "root", fs::copy_options::recursive);
-    fs::copy_file(std::string(CORVANTA_SOURCE_DIR) + "/data/config.muf", dir / "root/data/config.muf",
-                  fs::copy_options::overwrite_existing);
-    fs::remove_all(dir / "root/savegames");
-    const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                            std::string(CORVANTA_EXE) + "' --root '" + (dir / "root").string() +
-                            "' --headless --fixed-step 12 --script '" + CORVANTA_SOURCE_DIR +
-                            "/tests/scripts/menu.txt' 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    const int raw = pclose(p);
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 0) << output;
+    const ScriptRun run = ScriptRun::PlayOnCopy("menu", "--fixed-step 12", "menu.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const fs::path& dir = run.dir;
 
-    const auto shot = [&dir](const char* name) {
-        return image_file::Load((dir / "menu-shots" / name).string()).value_or(ImageData{});
-    };
+    const auto shot = [&run](const char* name) { return run.Image(std::string("menu-shots/") + name); };
     const ImageData menu = shot("01-main-menu.png"), bubble = shot("02-main-menu-bubble.png");
     const ImageData briefing = shot("03-new-game-briefing.png"), map = shot("04-map-tool-bar.png");
     const ImageData help = shot("05-help.png"), inGame = shot("07-menu-in-game.png");
@@ -98,8 +64,7 @@ TEST(MenuScriptTest, MenuTourFromAColdStart) {
     std::stringstream text;
     text << config.rdbuf();
     EXPECT_NE(text.str().find("soundvolume=22"), std::string::npos);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    run.Clean();
 }
 }  // namespace
 
@@ -109,30 +74,13 @@ namespace {
 // map after saving, the load screen listing the save and the loaded game.
 TEST(MenuScriptTest, SaveUnderATypedNameAndLoadItBack) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("corvanta-saves-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::copy(CORVANTA_GAME_ROOT, dir / "root", fs::copy_options::recursive);
-    fs::copy_file(std::string(CORVANTA_SOURCE_DIR) + "/data/config.muf", dir / "root/data/config.muf",
-                  fs::copy_options::overwrite_existing);
-    fs::remove_all(dir / "root/savegames");
-    const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                            std::string(CORVANTA_EXE) + "' --root '" + (dir / "root").string() +
-                            "' --headless --fixed-step 12 --script '" + CORVANTA_SOURCE_DIR +
-                            "/tests/scripts/saves.txt' 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    const int raw = pclose(p);
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 0) << output;
+    const ScriptRun run = ScriptRun::PlayOnCopy("saves", "--fixed-step 12", "saves.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const fs::path& dir = run.dir;
+    const std::string& output = run.output;
 
     EXPECT_TRUE(fs::is_regular_file(dir / "root/savegames/Voyage 1.sav")) << output;
-    const auto shot = [&dir](const char* name) {
-        return image_file::Load((dir / "saves-shots" / name).string()).value_or(ImageData{});
-    };
+    const auto shot = [&run](const char* name) { return run.Image(std::string("saves-shots/") + name); };
     const ImageData named = shot("02-save-named.png"), saved = shot("03-saved-back-on-map.png");
     const ImageData list = shot("04-load-list.png"), loaded = shot("05-loaded.png");
     for (const ImageData* image : {&named, &saved, &list, &loaded}) ASSERT_EQ(image->width, 1024);
@@ -143,7 +91,6 @@ TEST(MenuScriptTest, SaveUnderATypedNameAndLoadItBack) {
     EXPECT_FALSE(Dark(Pixel(loaded, 512, 2)));
     // The load screen lists the save: its label in the first entry.
     EXPECT_GT(Light(list, 414, 182, 610, 198), 20);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    run.Clean();
 }
 }  // namespace

@@ -1,30 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <sys/wait.h>
+#include "support/ScriptShots.h"
 
-#include "platform/ImageFile.h"
+using namespace script_shots;
 
 namespace {
-struct Shots {
-    std::filesystem::path dir;
-    ImageData Get(const std::string& name) const {
-        auto image = image_file::Load((dir / "shots" / name).string());
-        return image.value_or(ImageData{});
-    }
-};
-
-uint32_t Pixel(const ImageData& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
-    return image.argb[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
-}
-int Red(uint32_t p) { return (p >> 16) & 0xFF; }
-int Green(uint32_t p) { return (p >> 8) & 0xFF; }
-int Blue(uint32_t p) { return p & 0xFF; }
 // Close to the same colour: the map behind the windows twinkles and its suns turn.
 bool Near(uint32_t a, uint32_t b) {
     return std::abs(Red(a) - Red(b)) < 48 && std::abs(Green(a) - Green(b)) < 48 && std::abs(Blue(a) - Blue(b)) < 48;
@@ -32,40 +12,21 @@ bool Near(uint32_t a, uint32_t b) {
 
 // Whether any pixel of the rectangle differs between the two pictures.
 bool Differs(const ImageData& a, const ImageData& b, int l, int t, int r, int btm) {
-    for (int y = t; y < btm; ++y)
-        for (int x = l; x < r; ++x)
-            if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
-    return false;
+    return CountDiffering(a, b, l, t, r, btm) > 0;
 }
 }  // namespace
 
 // The shipped script plays the window framework headless; the pictures show
 // what a player would see after each step.
 TEST(WindowScriptTest, WindowsAndToolBarInPlay) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("corvanta-windows-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                            std::string(CORVANTA_EXE) + "' --root '" + CORVANTA_GAME_ROOT +
-                            "' --headless --fixed-step 12 --scenario data/maps/Frontier.scn --script '" +
-                            CORVANTA_SOURCE_DIR + "/tests/scripts/windows.txt' 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    const int raw = pclose(p);
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 0) << output;
-
-    const Shots shots{dir};
-    const ImageData stack = shots.Get("stack.png"), dragged = shots.Get("dragged.png");
-    const ImageData scrolled = shots.Get("scrolled.png"), options = shots.Get("options.png");
-    const ImageData paused = shots.Get("paused.png"), speed3 = shots.Get("speed3.png");
-    const ImageData closedOne = shots.Get("closed-one.png"), closed = shots.Get("closed.png");
+    const ScriptRun run = ScriptRun::Play("windows", "--fixed-step 12 --scenario data/maps/Frontier.scn", "windows.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const ImageData stack = run.Shot("stack.png"), dragged = run.Shot("dragged.png");
+    const ImageData scrolled = run.Shot("scrolled.png"), options = run.Shot("options.png");
+    const ImageData paused = run.Shot("paused.png"), speed3 = run.Shot("speed3.png");
+    const ImageData closedOne = run.Shot("closed-one.png"), closed = run.Shot("closed.png");
     // The map alone, before any window opened.
-    const ImageData empty = shots.Get("empty.png");
+    const ImageData empty = run.Shot("empty.png");
     auto bare = [&empty](const ImageData& shot, int x, int y) { return Near(Pixel(shot, x, y), Pixel(empty, x, y)); };
     for (const ImageData* image : {&empty, &stack, &dragged, &scrolled, &options, &paused, &speed3, &closedOne, &closed})
         ASSERT_EQ(image->width, 1024);
@@ -103,6 +64,5 @@ TEST(WindowScriptTest, WindowsAndToolBarInPlay) {
         for (int x = 20; x < 1020; x += 40, ++points)
             if (!bare(closed, x, y)) ++covered;
     EXPECT_LE(covered, points / 50) << covered << " of " << points;
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    run.Clean();
 }
