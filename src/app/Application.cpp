@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/D3DEngine.h"
 #include "engine/EngineLog.h"
@@ -32,6 +33,7 @@
 #include "shell/GDate.h"
 #include "shell/IniKeys.h"
 #include "shell/StringDatabase.h"
+#include "ships/Faults.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"
 #include "world/Destination.h"
@@ -193,6 +195,22 @@ void SampleCourse() {
         return;
     }
 }
+
+// A test aid for the repair screens: the player's first ship gets the named
+// fault without a notice. A name the catalogue lacks is ignored here, since
+// asking the rules for it by name would end the game.
+void SampleFault(const std::string& name) {
+    if (Registry::Get<Game>().screenMode != Game::kInGame) return;
+    Faults& faults = Registry::Get<Faults>();
+    if (!faults.FindByDescription(name)) return;
+    ShipManager& ships = Registry::Get<ShipManager>();
+    for (int i = 0; i < ships.Count(); ++i) {
+        Ship* ship = ships.GetShip(i);
+        if (!ship->IsPlayers()) continue;
+        faults.AddFaultByName(*ship, name, true);
+        return;
+    }
+}
 }  // namespace
 
 void Application::RunScriptPass(ScriptPlayer& script) {
@@ -256,6 +274,10 @@ int Application::Run() {
     script.onCommand = [](const std::string& command) {
         if (command == "course") {
             SampleCourse();
+            return;
+        }
+        if (command.rfind("fault ", 0) == 0) {
+            SampleFault(command.substr(6));
             return;
         }
         if (int type = -1; std::sscanf(command.c_str(), "dialog %d", &type) == 1) {

@@ -363,6 +363,10 @@ bool ScriptPlayer::Parse(const std::string& name, const std::string& text, std::
             std::vector<long> n;
             if (!numbers(0, 1, n, why)) return fail(why);
             newPass().commands.push_back("dialog " + std::to_string(std::clamp(n[0], -1L, 100L)));
+        } else if (lverb == "fault") {
+            // "fault NAME": the fault's name is the rest of the line.
+            if (rest.empty()) return fail("missing fault name");
+            newPass().commands.push_back("fault " + rest);
         } else if (lverb == "quit") {
             if (!args.empty()) return fail("unexpected '" + args[0] + "'");
             newPass().quit = true;
