@@ -13,7 +13,6 @@
 #include "gui/DialogButton.h"
 #include "gui/TextWrap.h"
 #include "gui/WindowManager.h"
-#include "people/EmotionEngine.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
 #include "platform/Registry.h"
@@ -217,8 +216,6 @@ void DialogBox::Build() {
         const Person* person = Candidate();
         if (type == DialogRequest::kHire) request_.job = DialogRequest::kNoJob;
         else if (person) request_.job = person->job;
-        // The talk opens at the wage the candidate asks (or the member is paid).
-        request_.wage = std::max(0, request_.value);
         for (int job = 0; job < 5; ++job) {
             GButton& choice = AddButton(std::make_unique<DialogButton>(*this));
             choice.SetUp(0, DialogRequest::kJobButton, 178, 50 + 24 * job, 22, 22, 16);
@@ -473,9 +470,6 @@ void DialogBox::Press(GButton& button) {
     // answer raises opens on top), and outside a click closing deletes it.
     DialogRequest answer = std::move(request_);
     Finished();
-    // The job and wage settled in the talk are what the person answers to.
-    if (answer.type == DialogRequest::kHire || answer.type == DialogRequest::kWageTalk)
-        Registry::Get<EmotionEngine>().SetOffer(answer.wage, answer.job);
     answer.Choose(id);
     if (id == 85) game.SetPaused(false);
     if (id == DialogRequest::kLeaveToMenu || id == 101) game.screenMode = Game::kMainMenu;
