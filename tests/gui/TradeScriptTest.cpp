@@ -74,9 +74,8 @@ TEST(TradeScriptTest, TradingViewInPlay) {
     // Each ship tab shows its own page.
     EXPECT_TRUE(Differs(shot("ship-passengers.png"), shot("ship-crew.png"), 37, 350, 760, 580));
     EXPECT_TRUE(Differs(shot("ship-modules.png"), shot("ship-config.png"), 37, 350, 760, 580));
-    // The hire talk stands over the view, opening at the wage the candidate asks
-    // (not 0 CR); picking the navigator's job changes the talk; the answer
-    // (no free bunk) replaces it with the crew's message.
+    // The hire talk stands over the view; picking the navigator's job ticks its
+    // box; the offer is answered (no free bunk aboard) by the crew's message.
     EXPECT_TRUE(Differs(shot("bar-person.png"), shot("hire-talk.png"), 344, 279, 680, 490));
     EXPECT_TRUE(Differs(shot("hire-talk.png"), shot("hire-job.png"), 520, 330, 550, 450));
     EXPECT_TRUE(Differs(shot("hire-job.png"), shot("hired.png"), 344, 279, 680, 490));
