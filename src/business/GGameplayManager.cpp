@@ -143,10 +143,14 @@ void GGameplayManager::OpenWageTalk(Person* member) {
     talk.title = Strings().GetString("messages", kTalkTitle);
     talk.parameter = member->id;
     talk.value = member->wagePaid;
+    talk.wage = member->wagePaid;
+    talk.job = member->job;
     talk.Offer(DialogRequest::kClose, nullptr);
     Registry::Get<EmotionEngine>().SetOffer(member->wagePaid, member->job);
     const int id = member->id;
-    talk.Offer(kWageTalkButton, [id] {
+    // The job and wage settled in the talk are what the member answers to.
+    talk.OfferTerms(kWageTalkButton, [id](int wage, int job) {
+        Registry::Get<EmotionEngine>().SetOffer(wage, job);
         if (Person* p = PersonById(id)) Registry::Get<EmotionEngine>().WageTalk(*p);
     });
     Screen().Ask(std::move(talk));
@@ -169,12 +173,15 @@ void GGameplayManager::Hire(Person* person, Ship* ship) {
     talk.title = Strings().GetString("messages", kTalkTitle);
     talk.parameter = person->id;
     talk.value = person->wagePaid;
+    talk.wage = person->wagePaid;
     talk.Offer(DialogRequest::kClose, nullptr);
     // The candidate's demand is the opening offer; the player picks the job in the dialog.
     Registry::Get<EmotionEngine>().SetOffer(person->wagePaid, EmotionEngine::kNoJobChosen);
     const int id = person->id;
     const int shipNumber = ship->id;
-    talk.Offer(kHireButton, [id, shipNumber] {
+    // The job and wage settled in the talk are what the candidate answers to.
+    talk.OfferTerms(kHireButton, [id, shipNumber](int wage, int job) {
+        Registry::Get<EmotionEngine>().SetOffer(wage, job);
         Person* p = PersonById(id);
         Ship* s = ShipByNumber(shipNumber);
         // Someone else may have hired the candidate meanwhile.

@@ -255,6 +255,7 @@ TEST_F(GameplayManagerTest, HiringACandidateOpensTheTalkAndAnEmployeeTransfers) 
     EXPECT_EQ(asked.dialogs[0].type, DialogRequest::kHire);
     EXPECT_EQ(asked.dialogs[0].title, "Hiring");
     EXPECT_EQ(asked.dialogs[0].parameter, candidate->id);
+    EXPECT_EQ(asked.dialogs[0].wage, 140);  // the talk opens at the wage asked
     EXPECT_TRUE(asked.dialogs[0].Offers(DialogRequest::kClose));
     ASSERT_FALSE(asked.sounds.empty());
     EXPECT_EQ(asked.sounds[0].number, GGameplayManager::kTalkSound);

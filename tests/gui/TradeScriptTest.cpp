@@ -59,7 +59,8 @@ TEST(TradeScriptTest, TradingViewInPlay) {
     const char* names[] = {"port-bar.png",      "bar-person.png",    "port-passengers.png", "boarded.png",
                            "port-cargo.png",    "loaded.png",        "port-forsale.png",    "port-shipyard.png",
                            "ship-passengers.png", "ship-cargo.png",  "ship-crew.png",       "ship-modules.png",
-                           "ship-repairs.png",  "ship-config.png",   "refuelled.png"};
+                           "ship-repairs.png",  "ship-config.png",   "refuelled.png",       "hire-talk.png",
+                           "hire-job.png",      "hired.png"};
     for (const char* name : names) {
         const ImageData image = shot(name);
         ASSERT_EQ(image.width, 1024) << name;
@@ -73,6 +74,11 @@ TEST(TradeScriptTest, TradingViewInPlay) {
     // Each ship tab shows its own page.
     EXPECT_TRUE(Differs(shot("ship-passengers.png"), shot("ship-crew.png"), 37, 350, 760, 580));
     EXPECT_TRUE(Differs(shot("ship-modules.png"), shot("ship-config.png"), 37, 350, 760, 580));
+    // The hire talk stands over the view; picking the navigator's job ticks its
+    // box; the offer is answered (no free bunk aboard) by the crew's message.
+    EXPECT_TRUE(Differs(shot("bar-person.png"), shot("hire-talk.png"), 344, 279, 680, 490));
+    EXPECT_TRUE(Differs(shot("hire-talk.png"), shot("hire-job.png"), 520, 330, 550, 450));
+    EXPECT_TRUE(Differs(shot("hire-job.png"), shot("hired.png"), 344, 279, 680, 490));
     // Fuel bought by hand: the figures and bars of the configuration page changed.
     EXPECT_TRUE(Differs(shot("ship-config.png"), shot("refuelled.png"), 37, 350, 760, 580));
     std::error_code ec;

@@ -140,7 +140,8 @@ TEST_F(TradingViewTest, HiringThroughTheBarAndTheTalk) {
     EXPECT_EQ(emotions.OfferedWage(), 90);
     EXPECT_EQ(emotions.SelectedJob(), EmotionEngine::kNoJobChosen);
     // The player picks a job and raises the offer, then makes it.
-    emotions.SetOffer(100, STEWARD);
+    talk.wage = 100;
+    talk.job = STEWARD;
     ASSERT_TRUE(talk.Choose(GGameplayManager::kHireButton));
     EXPECT_EQ(candidate.location, &Kestrel());
     EXPECT_EQ(candidate.job, STEWARD);
