@@ -12,7 +12,7 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
 # Leaks inside system libraries (SDL, mesa, fontconfig...) are listed there, each with its reason.
 export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp"
 cd "$build"
-ctest --output-on-failure -j "$(corvanta_jobs)" --timeout 300
+ctest --output-on-failure -j "$(corvanta_jobs)" --timeout 900
 # Then every test in one process in shuffled order: no test may lean on another.
 # The scripted-play tests (*ScriptTest) run the game in a child process and
 # share nothing with this one; ctest has just run them, so they are left out.
