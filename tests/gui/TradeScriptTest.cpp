@@ -1,86 +1,72 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdlib>
 
-#include "platform/ImageFile.h"
+#include "support/ScriptShots.h"
+
+using namespace script_shots;
 
 namespace {
-uint32_t Pixel(const ImageData& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
-    return image.argb[static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)];
-}
-
-bool Differs(const ImageData& a, const ImageData& b, int l, int t, int r, int btm) {
-    for (int y = t; y < btm; ++y)
-        for (int x = l; x < r; ++x)
-            if (Pixel(a, x, y) != Pixel(b, x, y)) return true;
-    return false;
-}
-
-// Pixels of the rectangle that are not near black.
-int Lit(const ImageData& image, int l, int t, int r, int btm) {
-    int n = 0;
-    for (int y = t; y < btm; ++y)
-        for (int x = l; x < r; ++x) {
-            const uint32_t p = Pixel(image, x, y);
-            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 96) ++n;
-        }
-    return n;
-}
+// Text, outlines and pictures: anything clearly brighter than the dark window fill.
+bool Lit(uint32_t p) { return Red(p) + Green(p) + Blue(p) > 96; }
+// Light grey list text.
+bool Text(uint32_t p) { return Red(p) > 150 && Green(p) > 150 && Blue(p) > 150; }
+// The finance window's income bars are green.
+bool IncomeBar(uint32_t p) { return Green(p) > 150 && Red(p) < 140 && Blue(p) < 140; }
 }  // namespace
 
-// The shipped trade script plays a docked ship's trading view headless and
-// photographs every tab of both windows.
-TEST(TradeScriptTest, TradingViewInPlay) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("corvanta-trade-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const std::string cmd = "cd '" + dir.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
-                            std::string(CORVANTA_EXE) + "' --root '" + CORVANTA_GAME_ROOT +
-                            "' --headless --fixed-step 12 --scenario data/maps/Frontier.scn --script '" +
-                            CORVANTA_SOURCE_DIR + "/tests/scripts/trade.txt' 2>&1";
-    std::string output;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-    const int raw = pclose(p);
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 0) << output;
+// The shipped trade script plays a whole trade on Frontier headless: in port a
+// crew bunk is bought, a pilot hired, passengers boarded and a consignment
+// loaded; the course is plotted from the ship's tag, the ship flies, docks and
+// is paid, fuel is bought by hand, and the finance window shows the ledger.
+TEST(TradeScriptTest, WholeTradeFromPortToLedger) {
+    const ScriptRun run = ScriptRun::Play("trade", "--fixed-step 120 --scenario data/maps/Frontier.scn", "trade.txt");
+    ASSERT_EQ(run.status, 0) << run.output;
 
-    const auto shot = [&](const char* name) {
-        return image_file::Load((dir / "shots" / name).string()).value_or(ImageData{});
-    };
-    const char* names[] = {"port-bar.png",      "bar-person.png",    "port-passengers.png", "boarded.png",
-                           "port-cargo.png",    "loaded.png",        "port-forsale.png",    "port-shipyard.png",
-                           "ship-passengers.png", "ship-cargo.png",  "ship-crew.png",       "ship-modules.png",
-                           "ship-repairs.png",  "ship-config.png",   "refuelled.png",       "hire-talk.png",
-                           "hire-job.png",      "hired.png"};
-    for (const char* name : names) {
-        const ImageData image = shot(name);
+    // Pictures with the trading view open: both windows stand where the view
+    // puts them, and their lists and panels carry text.
+    const char* views[] = {"port-bar.png",      "port-forsale.png",    "ship-modules.png", "bought.png",
+                           "ship-crew.png",     "bar-person.png",      "hire-talk.png",    "hire-job.png",
+                           "hired.png",         "port-passengers.png", "boarded.png",      "port-cargo.png",
+                           "loaded.png",        "port-shipyard.png",   "ship-passengers.png", "ship-cargo.png",
+                           "ship-repairs.png",  "ship-config.png",     "refuelled.png",    "finance.png"};
+    for (const char* name : views) {
+        const ImageData image = run.Shot(name);
         ASSERT_EQ(image.width, 1024) << name;
-        // Both windows stand where the view puts them: their lists and panels carry text.
-        EXPECT_GT(Lit(image, 40, 70, 520, 300), 200) << name;
-        EXPECT_GT(Lit(image, 40, 350, 760, 580), 200) << name;
+        ASSERT_EQ(image.height, 768) << name;
+        EXPECT_GT(CountWhere(image, 40, 70, 520, 300, Lit), 200) << name;
+        EXPECT_GT(CountWhere(image, 40, 350, 760, 580, Lit), 200) << name;
     }
-    // Boarding moved the passenger out of the waiting list; loading moved the consignment.
-    EXPECT_TRUE(Differs(shot("port-passengers.png"), shot("boarded.png"), 37, 69, 530, 300));
-    EXPECT_TRUE(Differs(shot("port-cargo.png"), shot("loaded.png"), 37, 69, 530, 300));
+    const char* map[] = {"map-scrolled.png", "plotting.png", "leaving.png", "flying.png",
+                         "arrived.png",      "answered.png", "docked.png"};
+    for (const char* name : map) ASSERT_EQ(run.Shot(name).width, 1024) << name;
+
+    // The bunk is fitted: the eighteenth cell of the module grid, empty before,
+    // shows a module picture after the purchase.
+    EXPECT_GT(CountDiffering(run.Shot("ship-modules.png"), run.Shot("bought.png"), 440, 447, 515, 489), 300);
+    // The pilot joined the crew: a fourth row in the crew list.
+    EXPECT_LT(CountWhere(run.Shot("ship-crew.png"), 45, 398, 500, 410, Text), 10);
+    EXPECT_GT(CountWhere(run.Shot("hired.png"), 45, 398, 500, 410, Text), 100);
+    // The hire talk stands over the view and picking the pilot's job ticks its box.
+    EXPECT_GT(CountDiffering(run.Shot("bar-person.png"), run.Shot("hire-talk.png"), 344, 279, 680, 490), 5000);
+    EXPECT_GT(CountDiffering(run.Shot("hire-talk.png"), run.Shot("hire-job.png"), 520, 328, 548, 352), 20);
+    // Boarding and loading moved rows out of the waiting lists.
+    EXPECT_GT(CountDiffering(run.Shot("port-passengers.png"), run.Shot("boarded.png"), 37, 69, 530, 300), 200);
+    EXPECT_GT(CountDiffering(run.Shot("port-cargo.png"), run.Shot("loaded.png"), 37, 69, 530, 300), 200);
     // Each ship tab shows its own page.
-    EXPECT_TRUE(Differs(shot("ship-passengers.png"), shot("ship-crew.png"), 37, 350, 760, 580));
-    EXPECT_TRUE(Differs(shot("ship-modules.png"), shot("ship-config.png"), 37, 350, 760, 580));
-    // The hire talk stands over the view; picking the navigator's job ticks its
-    // box; the offer is answered (no free bunk aboard) by the crew's message.
-    EXPECT_TRUE(Differs(shot("bar-person.png"), shot("hire-talk.png"), 344, 279, 680, 490));
-    EXPECT_TRUE(Differs(shot("hire-talk.png"), shot("hire-job.png"), 520, 330, 550, 450));
-    EXPECT_TRUE(Differs(shot("hire-job.png"), shot("hired.png"), 344, 279, 680, 490));
-    // Fuel bought by hand: the figures and bars of the configuration page changed.
-    EXPECT_TRUE(Differs(shot("ship-config.png"), shot("refuelled.png"), 37, 350, 760, 580));
-    std::error_code ec;
-    if (!::getenv("CORVANTA_KEEP_SHOTS")) std::filesystem::remove_all(dir, ec);
+    EXPECT_GT(CountDiffering(run.Shot("ship-passengers.png"), run.Shot("ship-crew.png"), 37, 350, 760, 580), 1000);
+    EXPECT_GT(CountDiffering(run.Shot("ship-repairs.png"), run.Shot("ship-config.png"), 37, 350, 760, 580), 1000);
+    // Plotting draws the grid and the cross-hair; the ship left New Harbour.
+    EXPECT_GT(CountDiffering(run.Shot("map-scrolled.png"), run.Shot("plotting.png"), 0, 40, 1024, 680), 5000);
+    // Fuel bought by hand at Sundial: the figures and bars of the configuration page changed.
+    EXPECT_GT(CountDiffering(run.Shot("ship-config.png"), run.Shot("refuelled.png"), 37, 350, 760, 580), 20);
+
+    // The ledger after the arrival: the income bars of haulage and fares are
+    // drawn at length; a zero total draws a bar two pixels wide.
+    const ImageData finance = run.Shot("finance.png");
+    const int haulage = CountWhere(finance, 245, 141, 540, 154, IncomeBar);
+    const int fares = CountWhere(finance, 245, 221, 540, 234, IncomeBar);
+    EXPECT_GT(haulage, 500) << "haulage";
+    EXPECT_GT(fares, 500) << "fares";
+    if (!std::getenv("CORVANTA_KEEP_SHOTS")) run.Clean();
 }
