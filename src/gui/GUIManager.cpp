@@ -357,8 +357,10 @@ void GUIManager::PutAshoreSelected() {
     Person* passenger = ShipPassenger();
     Ship* ship = CurrentShip();
     Destination* planet = CurrentPlanet();
-    if (!passenger || !ship || !planet) return;
+    // Only a docked ship puts anyone ashore.
+    if (!passenger || !ship || !planet || !ship->dockedAt) return;
     Click();
+    // Left behind on the way: the passenger thinks less of the ship's company.
     if (passenger->personality)
         passenger->personality->ChangeOpinion(ship->owner, -Registry::Get<EmotionEngine>().Settings().dumpPassenger);
     passenger->LeaveCabin();

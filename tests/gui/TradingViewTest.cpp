@@ -250,6 +250,58 @@ TEST_F(TradingViewTest, BoardingAndPuttingAshoreFromTheView) {
     EXPECT_TRUE(std::find(planet.passengers.begin(), planet.passengers.end(), &p) != planet.passengers.end());
 }
 
+// Put ashore in port, a passenger loses EE_DUMP_PASSENGER points of opinion
+// of the ship's company (never below 0); other companies keep theirs. In
+// space the button does nothing.
+TEST_F(TradingViewTest, PuttingAshoreCostsTheCompanysGoodName) {
+    struct Case {
+        int dumpPenalty;
+        float opinionBefore;
+        float playerAfter;
+    } cases[] = {{15, 50.0f, 35.0f}, {0, 50.0f, 50.0f}, {80, 50.0f, 0.0f}, {15, 10.0f, 0.0f}, {-5, 50.0f, 55.0f}};
+    Destination& planet = PlanetAt(1);
+    Ship& ship = Kestrel();
+    ship.crewCount[STEWARD] = 3;
+    int id = 7200;
+    // A willing passenger boards from the view and is selected aboard.
+    const auto BoardNew = [&](float opinion) -> Person& {
+        OpenView();
+        Person& p = NewPerson(id++);
+        p.traveller = 1;
+        p.destination = 3;
+        p.boardingDelay = 0;
+        p.personality->valueWeight = 1.0f;
+        p.personality->fareExpectation = 400.0f;
+        p.location = &planet;
+        planet.AddPassenger(&p);
+        View().selection.planetPassenger = p.id;
+        View().BoardSelected();
+        p.personality->opinions.fill(opinion);
+        View().selection.shipPassenger = p.id;
+        return p;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dumpPenalty);
+        Registry::Get<EmotionEngine>().MutableSettings().dumpPassenger = c.dumpPenalty;
+        Person& p = BoardNew(c.opinionBefore);
+        ASSERT_EQ(p.location, &ship);
+        View().PutAshoreSelected();
+        EXPECT_EQ(p.location, &planet);
+        EXPECT_FLOAT_EQ(p.personality->Opinion(0), c.playerAfter);
+        EXPECT_FLOAT_EQ(p.personality->Opinion(1), c.opinionBefore);
+    }
+    // The same click with the ship in space: the passenger stays aboard, opinion unchanged.
+    Registry::Get<EmotionEngine>().MutableSettings().dumpPassenger = 15;
+    Person& p = BoardNew(50.0f);
+    ASSERT_EQ(p.location, &ship);
+    Destination* port = ship.dockedAt;
+    ship.dockedAt = nullptr;
+    View().PutAshoreSelected();
+    ship.dockedAt = port;
+    EXPECT_EQ(p.location, &ship);
+    EXPECT_FLOAT_EQ(p.personality->Opinion(0), 50.0f);
+}
+
 TEST_F(TradingViewTest, PlanetWindowFacts) {
     GPlanetWindow* w = GPlanetWindow::Open(1);
     ASSERT_NE(w, nullptr);
