@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Profiler.h"
 #include "gui/TradingDraw.h"
 #include "people/Person.h"
 #include "people/Skill.h"
+#include "platform/Registry.h"
 
 namespace {
 constexpr const char* kLabels[CAttributestrip::kCount] = {"MORALE:", "NAVIGATOR:", "PILOT:",
@@ -26,8 +28,11 @@ float CAttributestrip::Fraction(const Person& person, int attribute) {
 }
 
 void CAttributestrip::Draw(const Person& person, int attribute, float x, float y, float width) {
+    Profiler& profiler = Registry::Get<Profiler>();
+    profiler.Begin(kProfileName);
     trading_draw::Text(Label(attribute), x, y);
     const float barWidth = std::max(0.0f, width - kBarOffset - 10);
     const uint32_t colour = attribute == kMorale ? 0xC0C0A020u : 0xC020A020u;
     trading_draw::Bar(x + kBarOffset, y + 3, barWidth, kHeight - 5, Fraction(person, attribute), colour);
+    profiler.End(kProfileName);
 }

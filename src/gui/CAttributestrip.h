@@ -11,6 +11,8 @@ public:
     static constexpr int kCount = 6;
     static constexpr float kBarOffset = 110.0f;
     static constexpr float kHeight = 12.0f;
+    // The profiler's name for a strip's drawing.
+    static constexpr const char* kProfileName = "CAttributestrip::Draw";
 
     // "MORALE:" … "ENGINEER:"; "" outside 0..5.
     static const char* Label(int attribute);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/FormatThousands.h"
+#include "engine/Profiler.h"
 #include "gui/CAttributestrip.h"
 #include "gui/GUIManager.h"
 #include "gui/GWindow.h"
@@ -65,6 +66,8 @@ void GStarportBarTab::DrawRow(int index, float x, float y) {
 void GStarportBarTab::DrawPanel(float x, float y) {
     const Person* person = view.BarPerson();
     if (!person) return;
+    Profiler& profiler = Registry::Get<Profiler>();
+    profiler.Begin(kProfileName);
     StringDatabase& strings = Registry::Get<StringDatabase>();
     trading_draw::TitleBox(strings.GetString("messages", 53) + " " + person->name, x, y, kPanelWidth - 10);
     constexpr float kPortrait = 56.0f;
@@ -74,6 +77,7 @@ void GStarportBarTab::DrawPanel(float x, float y) {
     const std::string pay = person->isDroid ? "COST: " + FormatThousands(person->price) + " CR"
                                             : "WAGES: " + FormatThousands(person->wagePaid) + " CR / DAY";
     trading_draw::Text(pay, x, y + 100 + 12.0f * CAttributestrip::kCount + 8);
+    profiler.End(kProfileName);
 }
 
 void GStarportBarTab::Select(int index, bool /*doubleClick*/) {

@@ -8,6 +8,8 @@ class GStarportBarTab : public GTradeListTab {
 public:
     static constexpr int kVisibleRows = 19;
     static constexpr uint32_t kTooDear = 0xFFC02020u;
+    // The profiler's name for the panel's drawing.
+    static constexpr const char* kProfileName = "GstarportBarPanel::Draw";
 
     GStarportBarTab(GWindow& owner, GUIManager& view);
 

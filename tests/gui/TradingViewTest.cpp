@@ -7,10 +7,13 @@
 #include "business/GGameplayManager.h"
 #include "business/ScreenQueue.h"
 #include "business/ScreenRequest.h"
+#include "engine/Profiler.h"
+#include "gui/CAttributestrip.h"
 #include "gui/GPlanetWindow.h"
 #include "gui/GShipDetailWindow.h"
 #include "gui/GShipModulesTab.h"
 #include "gui/GShipPassengerTab.h"
+#include "gui/GStarportBarTab.h"
 #include "gui/GStarportWindow.h"
 #include "gui/GUIManager.h"
 #include "gui/GbuttonRefuel.h"
@@ -300,6 +303,32 @@ TEST_F(TradingViewTest, PuttingAshoreCostsTheCompanysGoodName) {
     ship.dockedAt = port;
     EXPECT_EQ(p.location, &ship);
     EXPECT_FLOAT_EQ(p.personality->Opinion(0), 50.0f);
+}
+
+// The bar panel and each of its six strips are timed under their profiler names;
+// with nobody selected the panel draws nothing and is not timed.
+TEST_F(TradingViewTest, BarPanelIsTimedByTheProfiler) {
+    OpenView();
+    auto* port = dynamic_cast<GStarportWindow*>(View().StarportWindow());
+    ASSERT_NE(port, nullptr);
+    GTradeListTab* bar = port->Page(GStarportWindow::kBar);
+    ASSERT_NE(bar, nullptr);
+    Person* candidate = Candidate(100);
+    ASSERT_NE(candidate, nullptr);
+    const Profiler& profiler = Registry::Get<Profiler>();
+    const auto calls = [&](const char* name) {
+        const Profiler::Section* s = profiler.FindSection(name);
+        return s ? s->calls : 0;
+    };
+    const int panels = calls(GStarportBarTab::kProfileName);
+    const int strips = calls(CAttributestrip::kProfileName);
+    View().selection.barPerson = candidate->id;
+    bar->DrawPanel(port->x + 510, port->y + 35);
+    EXPECT_EQ(calls(GStarportBarTab::kProfileName), panels + 1);
+    EXPECT_EQ(calls(CAttributestrip::kProfileName), strips + CAttributestrip::kCount);
+    View().selection.barPerson = -1;
+    bar->DrawPanel(port->x + 510, port->y + 35);
+    EXPECT_EQ(calls(GStarportBarTab::kProfileName), panels + 1);
 }
 
 TEST_F(TradingViewTest, PlanetWindowFacts) {
