@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "../people/PeopleFixture.h"
 #include "business/GGameplayManager.h"
@@ -15,9 +16,11 @@
 #include "gui/GShipPassengerTab.h"
 #include "gui/GStarportBarTab.h"
 #include "gui/GStarportWindow.h"
+#include "gui/GTradeListTab.h"
 #include "gui/GUIManager.h"
 #include "gui/GbuttonRefuel.h"
 #include "gui/WindowManager.h"
+#include "people/CargoManager.h"
 #include "people/EmotionEngine.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"
@@ -329,6 +332,68 @@ TEST_F(TradingViewTest, BarPanelIsTimedByTheProfiler) {
     View().selection.barPerson = -1;
     bar->DrawPanel(port->x + 510, port->y + 35);
     EXPECT_EQ(calls(GStarportBarTab::kProfileName), panels + 1);
+}
+
+// The waiting lists of an empty planet and of one with 2000 passengers and
+// 2000 consignments: drawn at the top and scrolled to the end, a click on the
+// last row selects the last entry and a click below the last row selects nothing.
+TEST_F(TradingViewTest, WaitingListsOfAnEmptyAndACrowdedPlanet) {
+    OpenView();
+    auto* port = dynamic_cast<GStarportWindow*>(View().StarportWindow());
+    ASSERT_NE(port, nullptr);
+    Destination& planet = PlanetAt(1);
+    // What the level put there is held aside and given back at the end.
+    std::vector<Person*> passengers;
+    std::vector<CargoItem*> cargo;
+    std::swap(passengers, planet.passengers);
+    std::swap(cargo, planet.cargo);
+    CargoManager& manager = Registry::Get<CargoManager>();
+
+    struct Case {
+        int tab;
+        int entries;
+    } cases[] = {{GStarportWindow::kPassengers, 0}, {GStarportWindow::kCargo, 0},
+                 {GStarportWindow::kPassengers, 2000}, {GStarportWindow::kCargo, 2000}};
+    int id = 9000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab << ", " << c.entries << " waiting");
+        planet.passengers.clear();
+        planet.cargo.clear();
+        for (int i = 0; i < c.entries; ++i) {
+            if (c.tab == GStarportWindow::kPassengers) {
+                Person& p = NewPerson(id++);
+                p.traveller = 1;
+                p.destination = 3;
+                p.location = &planet;
+                planet.passengers.push_back(&p);
+            } else {
+                planet.cargo.push_back(&manager.Item(i));
+            }
+        }
+        View().selection.planetPassenger = -1;
+        View().selection.planetCargo = -1;
+        GTradeListTab* page = port->Page(c.tab);
+        ASSERT_NE(page, nullptr);
+        page->scrollBar.position = 0;
+        page->Draw();
+        EXPECT_EQ(page->Entries(), c.entries);
+        page->scrollBar.position = page->scrollBar.Maximum();
+        page->Draw();
+        const int shown = std::min(c.entries, page->VisibleRows());
+        const int px = static_cast<int>(port->x) + 100;
+        // Below the last row drawn: no entry, no selection.
+        if (shown < page->VisibleRows()) {
+            EXPECT_FALSE(page->Click(px, static_cast<int>(page->RowTop(shown)) + 2));
+            EXPECT_EQ(page->SelectedIndex(), -1);
+        }
+        if (shown == 0) continue;
+        EXPECT_EQ(page->EntryAtRow(shown - 1), c.entries - 1);
+        EXPECT_TRUE(page->Click(px, static_cast<int>(page->RowTop(shown - 1)) + 2));
+        EXPECT_EQ(page->SelectedIndex(), c.entries - 1);
+        page->Draw();
+    }
+    planet.passengers = passengers;
+    planet.cargo = cargo;
 }
 
 TEST_F(TradingViewTest, PlanetWindowFacts) {
