@@ -58,6 +58,8 @@ TEST(TradeScriptTest, WholeTradeFromPortToLedger) {
     EXPECT_GT(CountDiffering(run.Shot("ship-repairs.png"), run.Shot("ship-config.png"), 37, 350, 760, 580), 1000);
     // Plotting draws the grid and the cross-hair; the ship left New Harbour.
     EXPECT_GT(CountDiffering(run.Shot("map-scrolled.png"), run.Shot("plotting.png"), 0, 40, 1024, 680), 5000);
+    // In orbit at Sundial, N centred the map on the ship: the planet fills the middle of the screen.
+    EXPECT_GT(CountWhere(run.Shot("answered.png"), 480, 360, 530, 410, Lit), 1500);
     // Fuel bought by hand at Sundial: the figures and bars of the configuration page changed.
     EXPECT_GT(CountDiffering(run.Shot("ship-config.png"), run.Shot("refuelled.png"), 37, 350, 760, 580), 20);
 
