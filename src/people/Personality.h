@@ -38,6 +38,10 @@ public:
     void ResetOpinions();
     // Hourly: each opinion above 60 or below 40 moves one point toward them.
     void DriftOpinions() {
+        // Most opinions rest inside 40..60; one look passes them by.
+        bool settled = true;
+        for (float o : opinions) settled = settled && o >= 40.0f && o <= 60.0f;
+        if (settled) return;
         for (float& o : opinions) {
             const float up = o < 40.0f ? 1.0f : 0.0f;
             const float down = o > 60.0f ? 1.0f : 0.0f;
