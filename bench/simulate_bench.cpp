@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -162,7 +163,10 @@ void Simulate(benchmark::State& state, bool randomSize) {
     }
     const long hours = state.range(0);
     for (auto _ : state) run.Sim().RunHours(hours);
-    state.SetLabel(run.scenario);
+    // The world's checksum after the run: an optimisation must leave it alone.
+    char checksum[24];
+    std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(run.Sim().Checksum()));
+    state.SetLabel(run.scenario + " checksum " + checksum);
     state.counters["game_hours_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations() * hours), benchmark::Counter::kIsRate);
 }

@@ -543,6 +543,12 @@ STR_TAUNTIME=The deadline has come and gone, and the contract has been handed to
 9=Wrestling
 10=Regatta
 
+[rivals]
+; The three rival lines, companies 1 to 3 (plain texts, at most 63 characters).
+0=Meridian Freight Lines
+1=Okafor & Daughters Haulage
+2=Cobalt Drift Express
+
 [RandomPlanetNames]
 0=Kestra
 1=Vell Amara

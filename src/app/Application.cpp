@@ -237,6 +237,7 @@ int Application::RunSimulation() {
     const bool started = options_.loadFile.empty() ? simulation.Start(options_.scenario, error)
                                                    : simulation.Load(options_.loadFile, error);
     if (started) {
+        if (options_.autopilot) simulation.FlyPlayerFleet();
         simulation.RunHours(options_.simulateHours);
         std::fputs(simulation.Summary().c_str(), stdout);
         if (!options_.saveFile.empty() || !options_.loadFile.empty())

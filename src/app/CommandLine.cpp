@@ -37,6 +37,7 @@ std::string CommandLine::Usage() {
            "  --scenario PATH    the scenario for --simulate, or to start at once\n"
            "  --save FILE        with --simulate: write the world as a saved game at the end\n"
            "  --load FILE        with --simulate: start from a saved game instead of a scenario\n"
+           "  --autopilot        with --simulate: the player's ships are flown as the rivals' are\n"
            "  --check-data       check every shipped data file and scenario, then exit\n"
            "  --version          print the build and exit\n"
            "  --help             print this text and exit\n";
@@ -60,6 +61,8 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             version = true;
         } else if (a == "--help" || a == "-h") {
             help = true;
+        } else if (a == "--autopilot") {
+            autopilot = true;
         } else if (a == "--check-data") {
             checkData = true;
         } else if (a == "--root") {

@@ -15,6 +15,7 @@ struct CommandLine {
     std::string scenario;      // scenario for --simulate
     std::string saveFile;      // --simulate writes the world here at the end
     std::string loadFile;      // --simulate starts from this saved game
+    bool autopilot = false;    // --simulate flies the player's ships with the rivals' captains
     bool checkData = false;
 
     // False with `error` set for an unknown option or a bad value.

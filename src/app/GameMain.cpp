@@ -442,6 +442,7 @@ void LoadLevel() {
     loading.Reset();
     Stage(0.0f, "LOADING SCENARIO DATA");
     game.ResetCompanies();
+    game.NameRivals();
     // Nothing said or asked about the previous level survives it.
     Registry::Get<MessageSystem>().ClearQueue();
     Registry::Get<ScreenQueue>().Clear();

@@ -92,6 +92,20 @@ uint64_t Simulation::SavedStateChecksum() const {
     return h.Value();
 }
 
+int Simulation::FlyPlayerFleet() {
+    ShipManager& fleet = Registry::Get<ShipManager>();
+    int taken = 0;
+    for (int i = 0; i < fleet.Count(); ++i) {
+        Ship* s = fleet.GetShip(i);
+        if (!s || !s->active || !s->IsPlayers() || s->state == Ship::kInShipyard || s->aiControlled != 0) continue;
+        s->aiControlled = 1;
+        ++taken;
+    }
+    // The captains are handed out again in fleet order; none has decided anything yet.
+    if (taken > 0) Registry::Get<AgentList>().Build();
+    return taken;
+}
+
 void Simulation::RunHours(long hours) {
     Game& game = Registry::Get<Game>();
     GDate& date = Registry::Get<GDate>();
@@ -278,7 +292,13 @@ std::string Simulation::RivalSummary() {
     const AgentList& agents = Registry::Get<AgentList>();
     std::string out = "rivals: " + std::to_string(agents.Count()) + " captains\n";
     for (const Company& c : game.companies) {
-        if (c.IsPlayer()) continue;
+        // The player's company has a line only when captains fly its ships.
+        bool flown = !c.IsPlayer();
+        for (int i = 0; i < agents.Count() && !flown; ++i) {
+            const Ship* s = agents.At(i).ship;
+            flown = s && s->owner == &c;
+        }
+        if (!flown) continue;
         const AIAgent::Tally t = agents.TallyFor(c.index);
         out += " company " + std::to_string(c.index) + " \"" + c.name + "\": cash " + FormatThousands(c.cash) +
                " CR, trips " + std::to_string(t.trips) + ", passengers " + std::to_string(t.passengers) +

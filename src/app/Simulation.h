@@ -19,6 +19,10 @@ public:
     bool Save(const std::string& savePath, std::string& error);
     // A checksum of the saved-game image of the world: what a save carries.
     uint64_t SavedStateChecksum() const;
+    // The player's active ships outside a shipyard are flown from now on by
+    // captains of the rivals' kind, under the rivals' rules, to measure the
+    // rivals against a player who trades. Returns how many ships were taken.
+    int FlyPlayerFleet();
     // Runs whole game hours (several frames each, so movement matches play).
     void RunHours(long hours);
     // Date, companies, ships and a checksum of the world state.

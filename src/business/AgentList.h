@@ -19,6 +19,7 @@ public:
 
     int Count() const { return static_cast<int>(agents_.size()); }
     AIAgent& At(int i) { return *agents_[static_cast<size_t>(i)]; }
+    const AIAgent& At(int i) const { return *agents_[static_cast<size_t>(i)]; }
     // The agent flying that ship, or null.
     AIAgent* ForShip(const Ship* ship);
     // What the captains of one company have done together this level.

@@ -1,6 +1,7 @@
 #include "people/EmotionEngine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -137,8 +138,10 @@ void EmotionEngine::HourlyUpdate() {
     ShoreLeaveStep();
     Game& game = Registry::Get<Game>();
     PersonManager& people = Registry::Get<PersonManager>();
+    const std::array<float, 4> means = people.AverageOpinions();
     for (Company& c : game.companies) {
-        const float mean = people.AverageOpinion(c.index);
+        const float mean = c.index >= 0 && c.index < 4 ? means[static_cast<size_t>(c.index)]
+                                                       : people.AverageOpinion(c.index);
         c.popularity = std::isfinite(mean) ? static_cast<int32_t>(std::clamp(mean, -1e9f, 1e9f)) : 50;
     }
     ShipManager& ships = Registry::Get<ShipManager>();
@@ -151,8 +154,11 @@ void EmotionEngine::HourlyUpdate() {
             Count(*ship);
         }
     }
-    IdleLocals();
-    people.DriftOpinions();
+    // The locals settle and every opinion drifts, in one pass over the people.
+    for (const auto& p : people.Persons()) {
+        IdleLocal(*p);
+        p->personality->DriftOpinions();
+    }
 }
 
 void EmotionEngine::ShoreLeaveStep() {
@@ -213,13 +219,15 @@ void EmotionEngine::DriftCrewMorale(Ship& ship) {
 }
 
 void EmotionEngine::IdleLocals() {
-    for (const auto& p : Registry::Get<PersonManager>().Persons()) {
-        if (p->traveller != 0 || p->employer) continue;
-        if (p->morale > 75.0)
-            p->morale -= 2.0;
-        else if (p->morale < 50.0)
-            p->morale += 2.0;
-    }
+    for (const auto& p : Registry::Get<PersonManager>().Persons()) IdleLocal(*p);
+}
+
+void EmotionEngine::IdleLocal(Person& p) {
+    if (p.traveller != 0 || p.employer) return;
+    if (p.morale > 75.0)
+        p.morale -= 2.0;
+    else if (p.morale < 50.0)
+        p.morale += 2.0;
 }
 
 void EmotionEngine::Count(const Ship& ship) {

@@ -119,6 +119,7 @@ private:
     void Stewarding(Ship& ship);
     void DriftCrewMorale(Ship& ship);
     void IdleLocals();
+    static void IdleLocal(Person& p);
     void Count(const Ship& ship);
 
     Tuning tuning_;

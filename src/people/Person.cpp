@@ -264,19 +264,30 @@ void Person::ChooseDestination() {
     const int old = destination;
     double best = 0.0;
     int bestIndex = 1;
-    for (int i = 0; i < planets.Count(); ++i) {
-        const Destination* p = planets.Find(i);
-        double score = (2900.0 - here->DistanceTo(i)) * 0.25 + StarportBonus(p->starport) +
-                       2.0 * p->activityLevel + crand::Next() % 800;
-        if (p == here) score = -22000.0;
+    bool moved = false;
+    // Within the people's hourly pass the fixed parts come from a table.
+    const double* bases = Registry::Get<PersonManager>().DestinationBases(*here);
+    // Every planet takes its draw, the person's own planet too, so the count
+    // is read once: the generator's state could otherwise alias it.
+    const int count = planets.Count();
+    for (int i = 0; i < count; ++i) {
+        const Destination& p = planets.Get(i);
+        const int draw = static_cast<int>(static_cast<unsigned>(crand::Next()) % 800u);
+        const double score =
+            &p == here ? -22000.0 : (bases ? bases[i] : DestinationBase(*here, p, i)) + static_cast<double>(draw);
         if (score > best) {
             best = score;
             bestIndex = i;
         }
-        if (bestIndex != old) hoursWaiting = 0;
+        moved = moved || bestIndex != old;
     }
+    if (moved) hoursWaiting = 0;
     destination = bestIndex;
     // The GUI's planet view is refreshed here when it shows this planet.
+}
+
+double Person::DestinationBase(const Destination& here, const Destination& planet, int i) {
+    return (2900.0 - here.DistanceTo(i)) * 0.25 + StarportBonus(planet.starport) + 2.0 * planet.activityLevel;
 }
 
 void Person::EmployeeRule() {

@@ -47,6 +47,9 @@ public:
     // Droid: a new price. Human: a new fare expectation.
     void Reassess();
     void ChooseDestination();
+    // The part of planet i's score as a destination seen from `here` that
+    // does not depend on the random draw.
+    static double DestinationBase(const Destination& here, const Destination& planet, int i);
     // Wage demand, pay-rise check, churn: the hourly rule of bar candidates and employees.
     void EmployeeRule();
 

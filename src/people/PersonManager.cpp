@@ -270,8 +270,24 @@ Person* PersonManager::GetPerson(int id) {
 }
 
 void PersonManager::HourlyUpdate() {
+    pass_ = ++passes_;
     for (size_t i = 0; i < persons_.size(); ++i) persons_[i]->HourlyUpdate();
+    pass_ = 0;
     complaintTimer.Update();
+}
+
+const double* PersonManager::DestinationBases(const Destination& here) {
+    static_assert(kBaseRows == static_cast<size_t>(Destination::kMaxPlanets));
+    if (pass_ == 0) return nullptr;
+    Destinations& planets = Registry::Get<Destinations>();
+    if (here.id < 0 || here.id >= planets.Count() || &planets.Get(here.id) != &here) return nullptr;
+    const auto h = static_cast<size_t>(here.id);
+    std::array<double, kBaseRows>& row = bases_[h];
+    if (basePass_[h] != pass_) {
+        for (int i = 0; i < planets.Count(); ++i) row[static_cast<size_t>(i)] = Person::DestinationBase(here, planets.Get(i), i);
+        basePass_[h] = pass_;
+    }
+    return row.data();
 }
 
 void PersonManager::PromoteReplacement(Person* leaver) {
@@ -333,14 +349,20 @@ float PersonManager::AverageOpinion(int company) const {
     return static_cast<float>(sum / static_cast<double>(persons_.size()));
 }
 
+std::array<float, 4> PersonManager::AverageOpinions() const {
+    if (persons_.empty()) return {50.0f, 50.0f, 50.0f, 50.0f};
+    std::array<double, 4> sum{};
+    for (const auto& p : persons_) {
+        const std::array<float, 4>& o = p->personality->opinions;
+        for (size_t c = 0; c < 4; ++c) sum[c] += o[c];
+    }
+    std::array<float, 4> mean{};
+    for (size_t c = 0; c < 4; ++c) mean[c] = static_cast<float>(sum[c] / static_cast<double>(persons_.size()));
+    return mean;
+}
+
 void PersonManager::DriftOpinions() {
-    for (const auto& p : persons_)
-        for (float& o : p->personality->opinions) {
-            if (o > 60.0f)
-                o -= 1.0f;
-            else if (o < 40.0f)
-                o += 1.0f;
-        }
+    for (const auto& p : persons_) p->personality->DriftOpinions();
 }
 
 void PersonManager::CountShoreLeaveHours() {

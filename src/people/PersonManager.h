@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,11 +68,18 @@ public:
     // Looks a person up by id without a word: null for any id nobody has.
     Person* FindQuietly(int id);
     void HourlyUpdate();
+    // While the hourly pass runs no planet moves or changes its starport or
+    // activity, so the fixed part of every planet's destination score seen
+    // from `here` (Person::DestinationBase) is worked out once a pass; null
+    // outside the pass or for a planet outside the table.
+    const double* DestinationBases(const Destination& here);
     // A passenger with a usable skill takes the bar place of `leaver`.
     void PromoteReplacement(Person* leaver);
     // The sack button: `member` leaves `ship` for the bar of `planet`.
     bool Sack(Person* member, GameObject* ship, Destination* planet);
     float AverageOpinion(int company) const;
+    // The four companies' averages in one pass, each summed as AverageOpinion sums it.
+    std::array<float, 4> AverageOpinions() const;
     void DriftOpinions();
     // Hourly: every employee on shore leave in a planet's bar counts an hour.
     void CountShoreLeaveHours();
@@ -121,6 +129,12 @@ public:
     int towPenalty = 0;       // EE_TOW_PENALTY
 
 private:
+    static constexpr size_t kBaseRows = 30;  // every planet of the fixed table
+    std::array<std::array<double, kBaseRows>, kBaseRows> bases_{};
+    std::array<uint64_t, kBaseRows> basePass_{};
+    uint64_t passes_ = 0;
+    uint64_t pass_ = 0;  // the running hourly pass, 0 outside it
+
     void MakePassenger(Person& p);
     void MakeCandidate(Person& p, bool& gaveUp);
     void MakeDroid(Person& p);

@@ -144,8 +144,5 @@ void Personality::ChangeOpinion(const Company* company, double amount) {
 
 void Personality::ResetOpinions() { opinions.fill(50.0f); }
 
-float Personality::Opinion(int company) const {
-    return company >= 0 && company < 4 ? opinions[static_cast<size_t>(company)] : 50.0f;
-}
 
 float Personality::Opinion(const Company* company) const { return company ? Opinion(company->index) : 50.0f; }

@@ -36,7 +36,21 @@ public:
     // The same for a company record; a ship without owner changes nothing.
     void ChangeOpinion(const Company* company, double amount);
     void ResetOpinions();
-    float Opinion(int company) const;
+    // Hourly: each opinion above 60 or below 40 moves one point toward them.
+    void DriftOpinions() {
+        // Most opinions rest inside 40..60; one look passes them by.
+        bool settled = true;
+        for (float o : opinions) settled = settled && o >= 40.0f && o <= 60.0f;
+        if (settled) return;
+        for (float& o : opinions) {
+            const float up = o < 40.0f ? 1.0f : 0.0f;
+            const float down = o > 60.0f ? 1.0f : 0.0f;
+            o = o + up - down;
+        }
+    }
+    float Opinion(int company) const {
+        return company >= 0 && company < 4 ? opinions[static_cast<size_t>(company)] : 50.0f;
+    }
     float Opinion(const Company* company) const;
     // Line of section "Thoughts" for the present scores; -1 keeps the old thought.
     int ThoughtIndex() const;

@@ -18,7 +18,10 @@ std::array<Hit, 64>& Hits() {
 size_t Slot(const void* key) {
     return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> 58);
 }
-void ForgetHits() { Hits().fill(Hit{}); }
+void ForgetHits() {
+    Hits().fill(Hit{});
+    Registry::ForgetLookups();
+}
 
 struct Entry {
     const void* key;
@@ -61,6 +64,7 @@ void* Registry::Lookup(const void* key) {
 
 void Registry::Add(const void* key, void* object, void (*destroy)(void*)) {
     Entries().push_back({key, object, destroy});
+    ForgetLookups();
 }
 
 void Registry::Reset() { DestroyAll(Entries()); }

@@ -16,17 +16,33 @@ public:
         return *made;
     }
 
-    // The instance if it exists; never creates one.
+    // The instance if it exists; never creates one. Each type remembers its
+    // last answer until a manager is added or destroyed.
     template <class T>
     static T* Find() {
-        return static_cast<T*>(Lookup(Key<T>()));
+        Remembered& r = remembered_<T>;
+        if (r.generation == generation_) return static_cast<T*>(r.object);
+        void* found = Lookup(Key<T>());
+        if (found) r = {found, generation_};
+        return static_cast<T*>(found);
     }
 
     // Destroys every manager in reverse order of creation.
     static void Reset();
+    // Every remembered look-up is asked again (a manager was added or destroyed).
+    static void ForgetLookups() { ++generation_; }
     static size_t Count();
 
 private:
+    struct Remembered {
+        void* object = nullptr;
+        uint64_t generation = 0;
+    };
+    template <class T>
+    static inline Remembered remembered_{};
+    // Starts at 1 so no type remembers anything before its first look-up.
+    static inline uint64_t generation_ = 1;
+
     template <class T>
     static const void* Key() {
         static const char tag = 0;

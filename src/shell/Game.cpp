@@ -104,6 +104,15 @@ void Game::ResetCompanies() {
     companies[0].name = playerName;
 }
 
+void Game::NameRivals() {
+    for (size_t c = 1; c < companies.size(); ++c) {
+        const std::string name = ReadStringKey("rivals", std::to_string(c - 1), kStringsFile, 64);
+        // A variant set would draw a random number: naming leaves the world's draws alone.
+        const bool blank = name.find_first_not_of(' ') == std::string::npos;
+        if (!blank && name[0] != '-') companies[c].SetName(name);
+    }
+}
+
 void Game::SetPaused(bool on) {
     PlaySound(4);
     GDate& date = Registry::Get<GDate>();

@@ -97,6 +97,9 @@ public:
     Company& Player() { return companies[0]; }
     // Fresh records for a new level (names and cash are set by the level header).
     void ResetCompanies();
+    // Companies 1 to 3 take the names of entries 0 to 2 of section "rivals" of
+    // the string database; a missing, blank or variant entry keeps "default inc".
+    void NameRivals();
 
     int musicVolume = 25;
     int soundVolume = 25;

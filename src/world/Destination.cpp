@@ -170,11 +170,6 @@ bool Destination::HasForHire(int job) const {
 bool Destination::HasPilotForHire() const { return HasForHire(PILOT); }
 bool Destination::HasEngineerForHire() const { return HasForHire(ENGINEER); }
 
-double Destination::DistanceTo(int j) const {
-    if (j < 0 || j >= kMaxPlanets) return 0.0;
-    return distances[static_cast<size_t>(j)].distance;
-}
-
 void Destination::Save(BinaryWriter& out) const {
     GameObject::Save(out);
     out.F64(passengerGoingRate);

@@ -56,7 +56,9 @@ public:
     bool HasEngineerForHire() const;
 
     // Distance in map units to planet j (0 outside the table).
-    double DistanceTo(int j) const;
+    double DistanceTo(int j) const {
+        return j >= 0 && j < kMaxPlanets ? distances[static_cast<size_t>(j)].distance : 0.0;
+    }
     bool IsDockingBlocked() const { return atmosphere.IsFailing(); }
 
     // The planet picture at its map position minus the scroll offset, the glow

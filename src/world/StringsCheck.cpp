@@ -74,7 +74,7 @@ void StringsCheck::Run(const std::string& file) {
                           {"SportsPostfix", 11},    {"advice_cash", 1},       {"advice_faults", 1},
                           {"advice_morale", 1},     {"advice_perish", 1},     {"advice_satisfaction", 1},
                           {"damaged_inport", 1},    {"warning_lowlaw", 1},    {"notenoughcabins", 1},
-                          {"notenoughstewards", 1}};
+                          {"notenoughstewards", 1},  {"rivals", 3}};
     for (const auto& n : needs) {
         if (!ini.Find(n.section)) {
             problems_.Error(file, n.section, "", "section missing");
@@ -85,6 +85,13 @@ void StringsCheck::Run(const std::string& file) {
         if (have < n.count)
             problems_.Error(file, n.section, "", "needs " + std::to_string(n.count) + " entries (0.." +
                                                      std::to_string(n.count - 1) + "), has " + std::to_string(have));
+    }
+    // The rival companies' names: plain texts that fit a company's name.
+    for (int k = 0; k < 3; ++k) {
+        const std::string* v = DataProblems::Raw(ini, "rivals", std::to_string(k));
+        if (!v) continue;
+        if (!v->empty() && (*v)[0] == '-') problems_.Warning(file, "rivals", std::to_string(k), "a company name has no variants; the default name is kept");
+        else if (v->size() > 63) problems_.Warning(file, "rivals", std::to_string(k), "cut to 63 characters");
     }
     for (int k = 0; k <= 12; ++k)
         if (!DataProblems::Raw(ini, "disease", std::to_string(k))) problems_.Error(file, "disease", std::to_string(k), "missing entry");

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "business/Company.h"
 #include "people/Person.h"
 #include "platform/BinaryIO.h"
+#include "platform/CRand.h"
 #include "platform/Registry.h"
 #include "shell/GDate.h"
 #include "shell/Game.h"
@@ -138,4 +142,31 @@ TEST(CompanyRecords, NamesDropControlCharacters) {
     EXPECT_EQ(c.name, "Evil[config]Co");
     c.SetName(std::string(100, 'x'));
     EXPECT_EQ(c.name.size(), 63u);
+}
+
+TEST_F(CompanyTest, RivalsAreNamedFromTheStringDatabaseWithoutARandomDraw) {
+    struct Case {
+        std::string strings;
+        std::array<std::string, 3> names;
+    };
+    const std::string d = "default inc";
+    const Case cases[] = {
+        {"[rivals]\n0=North Line\n1=South Line\n2=East Line\n", {"North Line", "South Line", "East Line"}},
+        {"[messages]\n0=x\n", {d, d, d}},
+        {"[rivals]\n0=North Line\n", {"North Line", d, d}},
+        // A blank entry and a variant set keep the default; a long name is cut.
+        {"[rivals]\n0=  \n1=-2\n1-0=A\n1-1=B\n2=" + std::string(80, 'z') + "\n", {d, d, std::string(63, 'z')}},
+    };
+    Game& game = Registry::Get<Game>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strings);
+        WriteFile("data/strings.muf", c.strings);
+        game.ResetCompanies();
+        game.Player().SetName("Player Line");
+        const uint32_t before = crand::State();
+        game.NameRivals();
+        EXPECT_EQ(crand::State(), before);
+        EXPECT_EQ(game.Player().name, "Player Line");
+        for (size_t k = 0; k < 3; ++k) EXPECT_EQ(game.companies[k + 1].name, c.names[k]) << "company " << k + 1;
+    }
 }
