@@ -71,9 +71,10 @@ void DrawScreen() {
             text->SelectFont("font");
         }
         for (int i = 0; i < planets.Count(); ++i) planets.Find(i)->dockIcon.Draw(view);
-        ShowDockTagBubble(view);
         renderer.SetTexture("gui");
         windows.UpdateAll();
+        // After the windows, which start each frame's bubble afresh.
+        ShowDockTagBubble(view);
         if (map.IsCourseMode()) Registry::Get<GCourseSetter>().Draw(mx, my);
     }
     renderer.DrawRectOutline(Rect{0, 0, game.screenWidth - 1, game.screenHeight - 1}, kScreenOutline);

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include "app/DrawScreen.h"
+#include "engine/InputManager.h"
+#include "gui/FinanceWindow.h"
+#include "gui/WindowManager.h"
 #include "business/ScreenQueue.h"
 #include "business/ScreenRequest.h"
 #include "ships/ShipFixture.h"
@@ -205,4 +208,35 @@ TEST_F(DockIconTest, AFlippedStackKeepsClearOfThePlanetsName) {
             EXPECT_TRUE(apart) << "tag at y " << top << " covers the name at y " << ly << ", scroll y " << scrollY;
         }
     }
+}
+
+// The tag under the cursor explains itself through the bubble help, unless a
+// window lies over it.
+TEST_F(DockIconTest, TheTagUnderTheCursorShowsItsBubble) {
+    std::string strings = "[bubble]\n";
+    for (int i = 0; i <= DockIcon::kBubbleEntry; ++i) strings += std::to_string(i) + "=Tip " + std::to_string(i) + "\n";
+    WriteFile("data/strings.muf", strings);
+    Registry::Get<Game>().bubbleHelpEnabled = 1;
+    DockIcon& icon = PlanetAt(0).dockIcon;
+    const ShipView view = View();
+    icon.Draw(view);
+    ASSERT_FALSE(icon.Tags().empty());
+    const int tx = static_cast<int>(icon.TagX(1) - view.originX), ty = static_cast<int>(icon.TagY(1) - view.originY);
+    int cx = tx, cy = ty;
+    Registry::Get<InputManager>().hooks.cursorPosition = [&](int& x, int& y) { x = cx, y = cy; };
+    WindowManager& windows = Registry::Get<WindowManager>();
+    DrawScreen();
+    EXPECT_EQ(windows.Bubble(), "Tip " + std::to_string(DockIcon::kBubbleEntry));
+
+    cx = tx + 200;  // off the tags
+    DrawScreen();
+    EXPECT_EQ(windows.Bubble(), "");
+
+    cx = tx;
+    FinanceWindow& over = FinanceWindow::Open(windows);
+    over.x = static_cast<float>(tx - 20);
+    over.y = static_cast<float>(ty - 20);
+    DrawScreen();
+    EXPECT_EQ(windows.Bubble(), "") << "a window over the tag takes the pointer";
+    Registry::Get<InputManager>().hooks.cursorPosition = nullptr;
 }
