@@ -797,13 +797,16 @@ void D3DEngine::AppendTriangles(const Vertex* vertices, int vertexCount, const i
 bool D3DEngine::DrawQuadDirect(const Vertex* q) {
     // Only for the offscreen surface of headless runs, and only where SDL's
     // software renderer is slow: alpha-blended textured quads that are not
-    // axis-aligned (axis-aligned ones become fast rectangle copies there).
+    // axis-aligned (axis-aligned ones become fast rectangle copies there), and
+    // large smooth-filtered axis-aligned ones (the lens flare's discs), which
+    // SDL stretches and blends through its slow generic blitter. Point-filtered
+    // pieces (window frames, the tool bar) stay with SDL: they must meet their
+    // neighbours texel for texel, and SDL's stretch steps differently.
     Device& d = *device_;
     if (!d.surface || blend_ != kAlpha || !bound_ || bound_->Pixels().empty()) return false;
     const bool axisAligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
-    // Large axis-aligned ones (the lens flare's discs) are blended here too:
-    // SDL stretches and blends them through its slow generic blitter.
-    if (axisAligned && std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y)) < kDirectArea) return false;
+    if (axisAligned && (filter_ == kPoint || std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y)) < kDirectArea))
+        return false;
     FlushBatch();
     SDL_RenderFlush(d.renderer);
     const software_raster::Target target{static_cast<uint32_t*>(d.surface->pixels), d.surface->pitch / 4,
