@@ -2,16 +2,16 @@
 // run and through one renderer: the largest shipped scenario is started as
 // the command line starts it, about a game day passes with every ship under way,
 // the finance window and a few list windows are open and every label is on.
-// Prints both medians and their ratio (target at most 1.5).
+// A second view puts the big sun where its lens flare is brightest. Prints the
+// medians and each view's ratio to the reference (target at most 1.5).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "MedianRatio.h"
 #include "app/AppState.h"
 #include "app/GameMain.h"
 #include "engine/D3DEngine.h"
@@ -68,23 +68,38 @@ bool StartLevel() {
     WindowManager& windows = Registry::Get<WindowManager>();
     FinanceWindow::Open(windows);
     for (int i = 0; i < 3; ++i) SampleListWindow::Open(200);
-    // The view on the busiest part of the map: the centre, with the big sun.
-    Registry::Get<TileEngine>().CentreOn(2500, 2500);
     ok = true;
     return ok;
 }
 
-void BM_RealLevelFrame(benchmark::State& state) {
+// CORVANTA_BENCH_SHOTS names a folder: the last frame of each view is saved
+// there, to compare the picture before and after a change to the renderer.
+void SaveShot(const char* name) {
+    const char* folder = std::getenv("CORVANTA_BENCH_SHOTS");
+    if (folder && *folder) Registry::Get<D3DEngine>().SaveScreenshot(std::string(folder) + "/" + name + ".png");
+}
+
+// The frames of the level with the view centred on map point (x, y).
+void RunLevel(benchmark::State& state, double x, double y, const char* shot) {
     if (!StartLevel()) {
         state.SkipWithError("the game did not start");
         return;
     }
+    Registry::Get<TileEngine>().CentreOn(x, y);
     for (auto _ : state) {
         GameProc();
         gClock.Advance(16);
     }
     state.counters["draw_calls"] = Registry::Get<D3DEngine>().LastFrameDrawCalls();
+    SaveShot(shot);
 }
+
+// The busiest part of the map: the centre, with the big sun.
+void BM_RealLevelFrame(benchmark::State& state) { RunLevel(state, 2500, 2500, "real-level"); }
+
+// The big sun a quarter of the screen's width right of the centre, where its
+// lens flare is brightest and its discs are largest on screen.
+void BM_RealLevelFlareFrame(benchmark::State& state) { RunLevel(state, 2500 + 256, 2500, "real-level-flare"); }
 
 void BM_ReferenceFrame(benchmark::State& state) {
     if (!StartLevel()) {
@@ -115,33 +130,22 @@ void BM_ReferenceFrame(benchmark::State& state) {
         e.Flip();
     }
     state.counters["draw_calls"] = e.LastFrameDrawCalls();
+    SaveShot("reference");
 }
 
 BENCHMARK(BM_RealLevelFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RealLevelFlareFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    bench_report::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double busy = reporter.medians["BM_RealLevelFrame"];
-    const double reference = reporter.medians["BM_ReferenceFrame"];
-    if (busy > 0 && reference > 0) {
-        std::printf("\nmedian real level frame: %.3f ms\nmedian reference frame:  %.3f ms\nratio: %.2f (target <= 1.50)\n",
-                    busy, reference, busy / reference);
-    }
+    bench_report::PrintRatio(reporter, "BM_RealLevelFrame", "BM_ReferenceFrame", "median real level frame");
+    bench_report::PrintRatio(reporter, "BM_RealLevelFlareFrame", "BM_ReferenceFrame",
+                             "median real level frame, lens flare at its brightest");
     Registry::Reset();
     platform_video::Quit();
     clock_source::Install(nullptr);

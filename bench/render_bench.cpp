@@ -6,11 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
+#include "MedianRatio.h"
 #include "engine/D3DEngine.h"
 #include "engine/Sprite.h"
 #include "platform/ImageFile.h"
@@ -265,29 +263,13 @@ void BM_ReferenceFrame(benchmark::State& state) {
 BENCHMARK(BM_BusyMapFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// The console output plus the two medians kept for the closing comparison.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;  // in the benchmark's unit (ms)
-};
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    bench_report::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double busy = reporter.medians["BM_BusyMapFrame"];
-    const double reference = reporter.medians["BM_ReferenceFrame"];
-    if (busy > 0 && reference > 0) {
-        std::printf("\nmedian busy map frame:  %.3f ms\nmedian reference frame: %.3f ms\nratio: %.2f (target <= 1.50)\n",
-                    busy, reference, busy / reference);
-    }
+    bench_report::PrintRatio(reporter, "BM_BusyMapFrame", "BM_ReferenceFrame", "median busy map frame");
     Registry::Reset();
     platform_video::Quit();
     benchmark::Shutdown();

@@ -1,5 +1,7 @@
 #include "app/DrawScreen.h"
 
+#include <string>
+
 #include "engine/D3DEngine.h"
 #include "engine/InputManager.h"
 #include "engine/TextEngine.h"
@@ -23,6 +25,24 @@ void MapCursor(int& x, int& y) {
     x = y = -1000;
     if (const InputManager* input = Registry::Find<InputManager>()) input->CursorPosition(x, y);
 }
+
+namespace {
+void ShowDockTagBubble(const ShipView& view) {
+    // The tag under the cursor explains itself through the bubble help, unless
+    // a window lies over it.
+    WindowManager& windows = Registry::Get<WindowManager>();
+    for (int i = 0; i < windows.Count(); ++i)
+        if (const GWindow* w = windows.GetWindow(i); w && w->Contains(view.mouseX, view.mouseY)) return;
+    Destinations& planets = Registry::Get<Destinations>();
+    for (int i = 0; i < planets.Count(); ++i) {
+        const std::string& text = planets.Find(i)->dockIcon.HoverBubble();
+        if (!text.empty()) {
+            windows.ShowBubble(text, view.mouseX, view.mouseY);
+            return;
+        }
+    }
+}
+}  // namespace
 
 void DrawScreen() {
     DebugLog& log = Registry::Get<DebugLog>();
@@ -53,6 +73,8 @@ void DrawScreen() {
         for (int i = 0; i < planets.Count(); ++i) planets.Find(i)->dockIcon.Draw(view);
         renderer.SetTexture("gui");
         windows.UpdateAll();
+        // After the windows, which start each frame's bubble afresh.
+        ShowDockTagBubble(view);
         if (map.IsCourseMode()) Registry::Get<GCourseSetter>().Draw(mx, my);
     }
     renderer.DrawRectOutline(Rect{0, 0, game.screenWidth - 1, game.screenHeight - 1}, kScreenOutline);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 
 #include "engine/EngineLog.h"
 #include "engine/SoftwareRaster.h"
@@ -27,6 +28,8 @@ constexpr float kPixelCentre = 0.5f;
 // Large batches are split so a runaway caller cannot grow them without bound.
 constexpr size_t kMaxBatchVertices = 65536;
 constexpr int kMaxSurfaceSide = 8192;
+// Axis-aligned quads covering at least this many pixels are blended directly offscreen.
+constexpr float kDirectArea = 128.0f * 128.0f;
 
 std::string Format(const char* fmt, ...) {
     char buf[512];
@@ -63,7 +66,14 @@ struct D3DEngine::Device {
 
     std::vector<SDL_FPoint> points;
 
+    // The stored background (StoreBackground): a copy of the target in a
+    // window, the surface's pixels offscreen.
+    SDL_Texture* background = nullptr;
+    std::vector<uint32_t> backgroundPixels;
+    bool hasBackground = false;
+
     ~Device() {
+        if (background) SDL_DestroyTexture(background);
         if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
@@ -787,11 +797,16 @@ void D3DEngine::AppendTriangles(const Vertex* vertices, int vertexCount, const i
 bool D3DEngine::DrawQuadDirect(const Vertex* q) {
     // Only for the offscreen surface of headless runs, and only where SDL's
     // software renderer is slow: alpha-blended textured quads that are not
-    // axis-aligned (axis-aligned ones become fast rectangle copies there).
+    // axis-aligned (axis-aligned ones become fast rectangle copies there), and
+    // large smooth-filtered axis-aligned ones (the lens flare's discs), which
+    // SDL stretches and blends through its slow generic blitter. Point-filtered
+    // pieces (window frames, the tool bar) stay with SDL: they must meet their
+    // neighbours texel for texel, and SDL's stretch steps differently.
     Device& d = *device_;
     if (!d.surface || blend_ != kAlpha || !bound_ || bound_->Pixels().empty()) return false;
     const bool axisAligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
-    if (axisAligned) return false;
+    if (axisAligned && (filter_ == kPoint || std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y)) < kDirectArea))
+        return false;
     FlushBatch();
     SDL_RenderFlush(d.renderer);
     const software_raster::Target target{static_cast<uint32_t*>(d.surface->pixels), d.surface->pitch / 4,
@@ -983,3 +998,57 @@ void D3DEngine::FillBlack(const Rect& r) {
 }
 
 void D3DEngine::ClearScreen() { FillBlack(Rect{0, 0, width_, height_}); }
+
+bool D3DEngine::StoreBackground() {
+    if (!device_ || !sceneOpen_) return false;
+    Device& d = *device_;
+    StartFrameIfNeeded();
+    FlushBatch();
+    d.hasBackground = false;
+    if (d.surface) {
+        // Queued draws run first, so the copy holds everything drawn so far.
+        SDL_RenderFlush(d.renderer);
+        const size_t w = static_cast<size_t>(d.surface->w), h = static_cast<size_t>(d.surface->h);
+        d.backgroundPixels.resize(w * h);
+        for (size_t y = 0; y < h; ++y)
+            std::memcpy(&d.backgroundPixels[y * w], static_cast<const uint8_t*>(d.surface->pixels) + y * static_cast<size_t>(d.surface->pitch),
+                        w * 4);
+        d.hasBackground = true;
+        return true;
+    }
+    if (!d.target) return false;
+    if (!d.background) {
+        d.background = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (!d.background) return false;
+        SDL_SetTextureBlendMode(d.background, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(d.background, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(d.renderer, d.background) != 0) {
+        SDL_SetRenderTarget(d.renderer, d.target);
+        return false;
+    }
+    const bool copied = SDL_RenderCopy(d.renderer, d.target, nullptr, nullptr) == 0;
+    SDL_SetRenderTarget(d.renderer, d.target);
+    d.hasBackground = copied;
+    return copied;
+}
+
+bool D3DEngine::DrawStoredBackground() {
+    if (!device_ || !sceneOpen_ || !device_->hasBackground) return false;
+    Device& d = *device_;
+    // The copy covers every pixel of the target: a frame starting with it needs no clear.
+    frameStarted_ = true;
+    FlushBatch();
+    if (d.surface) {
+        const size_t w = static_cast<size_t>(d.surface->w), h = static_cast<size_t>(d.surface->h);
+        if (d.backgroundPixels.size() != w * h) return false;
+        SDL_RenderFlush(d.renderer);
+        for (size_t y = 0; y < h; ++y)
+            std::memcpy(static_cast<uint8_t*>(d.surface->pixels) + y * static_cast<size_t>(d.surface->pitch), &d.backgroundPixels[y * w],
+                        w * 4);
+    } else if (!d.background || SDL_RenderCopy(d.renderer, d.background, nullptr, nullptr) != 0) {
+        return false;
+    }
+    ++drawCalls_;
+    return true;
+}

@@ -77,6 +77,13 @@ public:
     void FillSpriteBounds(const Sprite& sprite, uint32_t colour);
     void FillBlack(const Rect& r);
     void ClearScreen();
+    // Keeps the frame drawn so far (a picture that changes seldom, such as the
+    // map's backdrop) so later frames can start from it instead of drawing it
+    // again. False when the device cannot keep it. A new device forgets it.
+    bool StoreBackground();
+    // The stored picture over the whole screen, as an opaque copy; false (and
+    // nothing drawn) when none is stored.
+    bool DrawStoredBackground();
     void SetPointFiltering();
     void SetLinearFiltering();
     // Source alpha over inverse source alpha (the default of every frame).

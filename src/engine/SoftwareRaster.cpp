@@ -19,6 +19,35 @@ bool Range(double f0, double df, double& xMin, double& xMax) {
     xMax = std::min(xMax, b);
     return true;
 }
+
+// x / 255 rounded down, for 0 <= x <= 255 * 255, in both 16-bit lanes at once.
+inline uint32_t DivideLanes255(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
+inline uint32_t Divide255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// One texel tinted by the vertex colour and blended source-alpha over dst.
+inline void BlendPixel(uint32_t& dst, uint32_t texel, uint32_t ca, uint32_t cr, uint32_t cg, uint32_t cb, bool white) {
+    const uint32_t ta = texel >> 24;
+    if (ta == 0) return;  // alpha-0 texels never show
+    const uint32_t a = Divide255(ta * ca);
+    if (a == 0) return;
+    uint32_t rb, g;
+    if (white) {
+        rb = texel & 0x00FF00FFu;
+        g = (texel >> 8) & 0xFFu;
+    } else {
+        rb = (Divide255(((texel >> 16) & 0xFFu) * cr) << 16) | Divide255((texel & 0xFFu) * cb);
+        g = Divide255(((texel >> 8) & 0xFFu) * cg);
+    }
+    if (a == 255) {
+        dst = 0xFF000000u | rb | (g << 8);
+        return;
+    }
+    const uint32_t d = dst, inv = 255 - a;
+    const uint32_t outRB = DivideLanes255(rb * a + (d & 0x00FF00FFu) * inv);
+    const uint32_t outG = Divide255(g * a + ((d >> 8) & 0xFFu) * inv);
+    const uint32_t outA = a + Divide255((d >> 24) * inv);
+    dst = (outA << 24) | outRB | (outG << 8);
+}
 }  // namespace
 
 bool BlendQuad(const Target& target, const Source& source, const Vertex* q) {
@@ -52,6 +81,7 @@ bool BlendQuad(const Target& target, const Source& source, const Vertex* q) {
     if (y0 > y1 || xClip0 > xClip1) return true;
 
     const uint32_t ca = colour >> 24, cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
+    const bool white = (colour & 0xFFFFFFu) == 0xFFFFFFu;
     const double tw = source.width, th = source.height;
 
     for (int y = y0; y <= y1; ++y) {
@@ -74,27 +104,19 @@ bool BlendQuad(const Target& target, const Source& source, const Vertex* q) {
         int64_t U = static_cast<int64_t>(u0 * 65536.0), V = static_cast<int64_t>(v0 * 65536.0);
         const int64_t dU = static_cast<int64_t>((dsdx * du1 + dtdx * du2) * tw * 65536.0);
         const int64_t dV = static_cast<int64_t>((dsdx * dv1 + dtdx * dv2) * th * 65536.0);
+        if (dV == 0) {
+            // One texel row for the whole span (axis-aligned or sheared along x).
+            const int ty = std::clamp(static_cast<int>(V >> 16), 0, source.height - 1);
+            const uint32_t* texels = source.pixels + static_cast<ptrdiff_t>(ty) * source.width;
+            for (int x = xa; x <= xb; ++x, U += dU)
+                BlendPixel(row[x], texels[std::clamp(static_cast<int>(U >> 16), 0, source.width - 1)], ca, cr, cg, cb,
+                           white);
+            continue;
+        }
         for (int x = xa; x <= xb; ++x, U += dU, V += dV) {
             const int tx = std::clamp(static_cast<int>(U >> 16), 0, source.width - 1);
             const int ty = std::clamp(static_cast<int>(V >> 16), 0, source.height - 1);
-            const uint32_t texel = source.pixels[static_cast<ptrdiff_t>(ty) * source.width + tx];
-            const uint32_t a = ((texel >> 24) * ca) / 255;
-            if (a == 0) continue;  // alpha-0 texels never show
-            const uint32_t r = (((texel >> 16) & 0xFF) * cr) / 255;
-            const uint32_t g = (((texel >> 8) & 0xFF) * cg) / 255;
-            const uint32_t b = ((texel & 0xFF) * cb) / 255;
-            uint32_t& dst = row[x];
-            if (a == 255) {
-                dst = 0xFF000000u | (r << 16) | (g << 8) | b;
-                continue;
-            }
-            const uint32_t inv = 255 - a;
-            const uint32_t dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF, da = dst >> 24;
-            const uint32_t outR = (r * a + dr * inv) / 255;
-            const uint32_t outG = (g * a + dg * inv) / 255;
-            const uint32_t outB = (b * a + db * inv) / 255;
-            const uint32_t outA = a + (da * inv) / 255;
-            dst = (outA << 24) | (outR << 16) | (outG << 8) | outB;
+            BlendPixel(row[x], source.pixels[static_cast<ptrdiff_t>(ty) * source.width + tx], ca, cr, cg, cb, white);
         }
     }
     return true;

@@ -331,6 +331,8 @@ bool SoundManager::RebuildChunk(int channel, int rate) {
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return false;
     mixed.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : e.raw.size());
     if (mixed.empty()) return false;
+    // The conversion needed room for len_mult times the samples; keep only what it made.
+    mixed.shrink_to_fit();
     Mix_Chunk* chunk = Mix_QuickLoad_RAW(mixed.data(), static_cast<Uint32>(mixed.size()));
     if (!chunk) return false;
     // The old chunk may be playing; it is cut before its samples go.

@@ -151,6 +151,18 @@ int TextEngine::TextWidth(const std::string& text) {
     return total;
 }
 
+int TextEngine::DrawnWidth(const std::string& text) {
+    if (!CheckInitialised() || !current_) return 0;
+    const float scale = size / static_cast<float>(current_->LoadSize());
+    float x = 0.0f;
+    for (char ch : text) {
+        const int index = GlyphIndex(Fold(static_cast<unsigned char>(ch)));
+        if (ch == ' ' || index < 0) x += kSpaceAdvance;
+        else x += scale * static_cast<float>(current_->Width(index)) + scale * static_cast<float>(current_->spacing);
+    }
+    return static_cast<int>(std::ceil(x));
+}
+
 void TextEngine::AddQueueString(const std::string& text, float x, float y, uint32_t colour) {
     if (!CheckInitialised()) return;
     ProfileSection section("AddQueueString");

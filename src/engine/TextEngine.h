@@ -40,6 +40,10 @@ public:
     void SetSize(float pixels) { size = pixels; }
     int CharWidth(char c);
     int TextWidth(const std::string& text);
+    // How far the text reaches when queued: whole glyph advances and 8-pixel
+    // spaces, rounded up. TextWidth truncates each character's width and scales
+    // spaces, so it falls a few pixels short of a drawn name that a box must hold.
+    int DrawnWidth(const std::string& text);
 
     void AddQueueString(const std::string& text, float x, float y, uint32_t colour);
     void ProcessTextQueue();

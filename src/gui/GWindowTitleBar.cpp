@@ -34,7 +34,10 @@ void GWindowTitleBar::Draw() {
         sprite.SetUV(0.0f, 0.95703125f, 0.69921875f, 0.99609375f);
         sprite.SetColour(owner_.focused ? kFocusedTint : kUnfocusedTint);
         sprite.Draw();
-        text.AddQueueString(title, owner_.x + 8, owner_.y + 5, kTextColour);
+        // 4 pixels further in than the frame's corner allows for: at x + 8 the
+        // first letter sat on the frame's light left edge, in the frame's own
+        // colour, and a narrow one ("I") vanished.
+        text.AddQueueString(title, owner_.x + 12, owner_.y + 5, kTextColour);
     } else {
         sprite.SetUV(0.0234375f, 0.2890625f, 0.0244375f, 0.37109375f);
         sprite.SetColour(0xFFFFFFFFu);

@@ -8,6 +8,7 @@
 #include "platform/Registry.h"
 #include "shell/Diagnostics.h"
 #include "shell/Game.h"
+#include "shell/Settings.h"
 #include "shell/StringDatabase.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"
@@ -51,6 +52,40 @@ uint32_t DockIcon::TagColour(const Ship& ship) {
     return mine ? kOrbitPlayer : kOrbitRival;
 }
 
+int DockIcon::NameWidth(const std::string& name) {
+    TextEngine* text = Registry::Find<TextEngine>();
+    return text && text->Initialised() ? text->DrawnWidth(name) : static_cast<int>(name.size()) * 6;
+}
+
+float DockIcon::StackTop(const ShipView& view, bool leftSide, int widest) const {
+    const float n = static_cast<float>(tags_.size());
+    const float top = static_cast<float>(planet_->y) - n * kTagHeight * 0.5f;
+    // Where the stack has to stand on the side of the planet's name, it moves
+    // up or down clear of the name instead of covering it.
+    if (!planet_->WantsLabel(view, Registry::Get<Settings>().GetFlag(Settings::kLabels))) return top;
+    // The name is written in "hyperion", placed by its measured width.
+    float labelX = 0.0f, labelY = 0.0f, labelW = static_cast<float>(planet_->name.size()) * 6.0f, placedW = labelW;
+    TextEngine* text = Registry::Find<TextEngine>();
+    if (text && text->Initialised()) {
+        text->SelectFont("hyperion");
+        labelW = static_cast<float>(text->DrawnWidth(planet_->name));
+        placedW = static_cast<float>(text->TextWidth(planet_->name));
+        text->SelectFont("font");
+    }
+    planet_->LabelPosition(placedW, view, labelX, labelY);
+    const float sx = static_cast<float>(planet_->x - view.originX), sy = static_cast<float>(planet_->y - view.originY);
+    const float near = planet_->width * 0.5f + kGap, far = near + static_cast<float>(widest) + 4.0f;
+    const float stackLeft = leftSide ? sx - far : sx + near, stackRight = leftSide ? sx - near : sx + far;
+    const float stackTop = top - static_cast<float>(view.originY), stackBottom = stackTop + n * kTagHeight;
+    const float labelBottom = labelY + kLabelHeight;
+    const bool overlaps = stackLeft < labelX + labelW && labelX < stackRight && stackTop < labelBottom &&
+                          labelY < stackBottom;
+    if (!overlaps) return top;
+    // A name below the planet's centre pushes the stack up, one above it down.
+    const float moved = labelY > sy ? labelY - kLabelGap - n * kTagHeight : labelBottom + kLabelGap;
+    return moved + static_cast<float>(view.originY);
+}
+
 void DockIcon::Draw(const ShipView& view) {
     hover_.clear();
     Refresh();
@@ -59,8 +94,6 @@ void DockIcon::Draw(const ShipView& view) {
     TextEngine* text = Registry::Find<TextEngine>();
     const bool canDraw = renderer && renderer->HasDevice() && text && text->Initialised();
     if (text && text->Initialised()) text->SelectFont("font");
-    const float n = static_cast<float>(tags_.size());
-    float y = static_cast<float>(planet_->y) - n * kTagHeight * 0.5f + kTagHeight * 0.5f;
     // The stack stands beside the planet, on the side away from its name label
     // (which is right of planets in the left half of the screen).
     const float sx = static_cast<float>(planet_->x - view.originX);
@@ -68,16 +101,16 @@ void DockIcon::Draw(const ShipView& view) {
     // ...unless the stack would leave the screen there.
     int widest = 0;
     for (const Tag& tag : tags_)
-        if (const Ship* ship = ShipOf(tag))
-            widest = std::max(widest, text && text->Initialised() ? text->TextWidth(ship->name)
-                                                                : static_cast<int>(ship->name.size()) * 6);
+        if (const Ship* ship = ShipOf(tag)) widest = std::max(widest, NameWidth(ship->name));
     const float reach = planet_->width * 0.5f + kGap + widest + 4;
     if (leftSide && sx - reach < 0.0f) leftSide = false;
     else if (!leftSide && sx + reach > static_cast<float>(view.screenWidth)) leftSide = true;
+    float y = StackTop(view, leftSide, widest) + kTagHeight * 0.5f;
     for (Tag& tag : tags_) {
         const Ship* ship = ShipOf(tag);
         if (!ship) continue;
-        const int tw = text && text->Initialised() ? text->TextWidth(ship->name) : static_cast<int>(ship->name.size()) * 6;
+        // The box holds the name as drawn (the Part's TextWidth falls a few pixels short).
+        const int tw = NameWidth(ship->name);
         const float half = (tw + 4) * 0.5f;
         const float offset = planet_->width * 0.5f + kGap + half;
         const float x = static_cast<float>(planet_->x) + (leftSide ? -offset : offset);
@@ -94,7 +127,8 @@ void DockIcon::Draw(const ShipView& view) {
             renderer->SetTextureDirect(nullptr);
             s.Draw();
             renderer->DrawSpriteOutline(s, kOutline);
-            text->AddQueueString(ship->name, static_cast<float>(x - tw * 0.5f - view.originX + 2),
+            // Text at the box's left edge + 2, from the truncated anchor the box uses.
+            text->AddQueueString(ship->name, static_cast<float>(s.anchorX - (tw + 4) * 0.5f - view.originX + 2),
                                  static_cast<float>(y - kTagHeight * 0.5f - view.originY + 2),
                                  ship->IsPlayers() ? kNamePlayer : kNameRival);
             text->ProcessTextQueue();

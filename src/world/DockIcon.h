@@ -23,6 +23,9 @@ public:
     static constexpr uint32_t kNamePlayer = 0xFFC0C0C0, kNameRival = 0x80C0C0C0;
     // Gap between the planet's edge and its tags, so a tag never covers the planet.
     static constexpr int kGap = 4;
+    // The planet's name label, as far as a tag stack keeps clear of it.
+    static constexpr float kLabelHeight = 14.0f;
+    static constexpr float kLabelGap = 2.0f;
 
     struct Tag {
         int ship = -1;  // fleet index: a ship sold or a fleet reloaded is looked up, never dangling
@@ -54,6 +57,10 @@ public:
 private:
     Ship* ShipOf(const Tag& tag) const;
     const Tag* HitTag(const ShipView& view);
+    // The map y of the stack's top edge.
+    float StackTop(const ShipView& view, bool leftSide, int widest) const;
+    // A name's width as the text engine draws it (6 pixels a letter without one).
+    static int NameWidth(const std::string& name);
 
     Destination* planet_ = nullptr;
     std::vector<Tag> tags_;

@@ -36,5 +36,8 @@ void Sun::Draw(double scrollX, double scrollY, int screenWidth, int screenHeight
         layers[1].SetPosition(sx, sy);
         layers[1].DrawUnculled();
     }
+}
+
+void Sun::DrawFlare(double scrollX, double scrollY, int screenWidth, int screenHeight) {
     if (flare) flare->Draw(scrollX, scrollY, screenWidth, screenHeight);
 }

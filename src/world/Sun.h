@@ -12,8 +12,11 @@ public:
     static constexpr int kFlareAbove = 100;  // suns larger than this get a lens flare
 
     void Make(double mapX, double mapY, int size, float angle);
-    // "lensflare" must be bound; draws the flare too (it binds the same sheet).
+    // "lensflare" must be bound; the two turning layers.
     void Draw(double scrollX, double scrollY, int screenWidth, int screenHeight);
+    // The lens flare, if this sun has one. It depends on the view alone, so the
+    // map keeps it in its stored backdrop picture.
+    void DrawFlare(double scrollX, double scrollY, int screenWidth, int screenHeight);
 
     double x = 0.0;
     double y = 0.0;

@@ -68,6 +68,7 @@ void TileEngine::LoadMapSize() {
     mapSize_ = static_cast<float>(size < 1 ? kDefaultMapSize : size);
     ApplyView();
 
+    ++backdropVersion_;  // the central sun and its flare may have moved
     const int range = std::max(1, static_cast<int>(mapSize_));
     const float centre = mapSize_ / 2.0f;
     suns_[0].Make(centre, centre, kCentralSunSize, static_cast<float>(crand::Next() % 359));
@@ -133,6 +134,7 @@ void TileEngine::MoveStars(double dx, double dy, int w, int h) {
 void TileEngine::LoadBackdrop(const std::string& file) {
     backdropFile_ = Cut(file, kBackdropFileCapacity);
     backdrop_.clear();
+    ++backdropVersion_;
     const auto text = fs_util::ReadWholeFile(file);
     if (!text) return;
     size_t pos = 0;
@@ -228,13 +230,30 @@ void TileEngine::Draw() {
         DrawGrid();
         return;
     }
-    renderer->ClearScreen();
-    if (Registry::Get<Settings>().GetFlag(Settings::kNebulas)) DrawBackdrop();
-    if (!Company::CheatActive(Company::kNoLensFlare)) {
+    const bool nebulae = Registry::Get<Settings>().GetFlag(Settings::kNebulas);
+    const bool flares = !Company::CheatActive(Company::kNoLensFlare);
+    DrawStoredBackdrop(*renderer, nebulae, flares);
+    if (flares) {
         renderer->SetTexture("lensflare");
         for (Sun& sun : suns_) sun.Draw(scrollX_, scrollY_, screenW_, screenH_);
     }
     DrawStars();
+}
+
+void TileEngine::DrawStoredBackdrop(D3DEngine& renderer, bool nebulae, bool flares) {
+    // The nebulae cover most of the screen several times over and the lens
+    // flare's discs are large: both depend on the view alone, so they are drawn
+    // once and kept, and drawn again only when the view or the pictures change.
+    // (The flare thus lies under its sun's turning layers rather than over them.)
+    const BackdropKey key{scrollX_, scrollY_, screenW_, screenH_, backdropVersion_, nebulae, flares};
+    if (backdropStored_ && key == storedKey_ && renderer.DrawStoredBackground()) return;
+    renderer.ClearScreen();
+    if (nebulae) DrawBackdrop();
+    if (flares)
+        for (Sun& sun : suns_) sun.DrawFlare(scrollX_, scrollY_, screenW_, screenH_);
+    ++backdropDraws_;
+    backdropStored_ = renderer.StoreBackground();
+    storedKey_ = key;
 }
 
 void TileEngine::DrawBackdrop() {
@@ -302,18 +321,6 @@ void TileEngine::DrawGrid() {
     if (n > 0) renderer.DrawPrimitive(D3DEngine::kLineList, grid_.data(), n);
 }
 
-void TileEngine::DrawMenuBackground(float frameFactor) {
-    D3DEngine* renderer = Registry::Find<D3DEngine>();
-    if (!renderer || !renderer->HasDevice()) return;
-    renderer->BeginRender();
-    renderer->ClearScreen();
-    if (Registry::Get<Settings>().GetFlag(Settings::kNebulas)) DrawBackdrop();
-    twinkle.Update(frameFactor);
-    const double drift = kMenuDrift * frameFactor;
-    MoveStars(drift, drift, screenW_, screenH_);
-    DrawStars();
-}
-
 void TileEngine::RenderRouteQueue() {
     if (Registry::Get<DebugLog>().Has(DebugLog::kFrame)) LogLine("RenderRouteQueue()");
     D3DEngine* renderer = Registry::Find<D3DEngine>();
@@ -335,6 +342,7 @@ void TileEngine::Release() {
     vertexCount_ = starCount_ = 0;
     for (auto& layer : layers_) layer.clear();
     backdrop_.clear();
+    ++backdropVersion_;
     routes_.clear();
 }
 

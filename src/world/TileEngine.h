@@ -13,6 +13,7 @@
 
 class BinaryReader;
 class BinaryWriter;
+class D3DEngine;
 
 // The scrolling galaxy map: its size, the scroll position and everything drawn
 // behind the planets — the parallax starfield, the 32 suns, the backdrop
@@ -33,7 +34,6 @@ public:
     static constexpr size_t kBackdropLineLength = 127;
     // A backdrop is a handful of nebulae; a file listing more is cut here.
     static constexpr size_t kMaxBackdropPictures = 256;
-    static constexpr float kMenuDrift = 0.15f;
 
     struct BackdropPicture {
         std::string texture;
@@ -66,8 +66,6 @@ public:
     // The map object's step of the simulation pass (the star twinkle).
     void UpdateTwinkle(float frameFactor) { twinkle.Update(frameFactor); }
     void Draw();
-    // Behind every main-menu screen: nebulae and drifting stars, no suns.
-    void DrawMenuBackground(float frameFactor);
     // The lines queued during the previous frame, then the queue is emptied.
     void RenderRouteQueue();
     void Release();
@@ -98,6 +96,9 @@ public:
     // Grid vertices of the last course-plotting frame.
     int GridVertexCount() const { return gridCount_; }
     std::vector<ShipView::RouteLine>& Routes() { return routes_; }
+    // Times the backdrop (nebulae and lens flares) was drawn rather than taken
+    // from the stored picture.
+    int BackdropDraws() const { return backdropDraws_; }
 
     MapObject twinkle;
     // While the tutorial runs it says whether its step allows scrolling.
@@ -110,6 +111,7 @@ private:
     double MaxScrollX() const;
     double MaxScrollY() const;
     void DrawBackdrop();
+    void DrawStoredBackdrop(D3DEngine& renderer, bool nebulae, bool flares);
     void DrawStars();
     void DrawGrid();
 
@@ -129,4 +131,17 @@ private:
     int gridCount_ = 0;
     int courseMode_ = 0;
     std::vector<ShipView::RouteLine> routes_;
+
+    // What the stored backdrop picture was drawn for.
+    struct BackdropKey {
+        double x = 0.0, y = 0.0;
+        int width = 0, height = 0;
+        int version = 0;
+        bool nebulae = false, flares = false;
+        bool operator==(const BackdropKey&) const = default;
+    };
+    int backdropVersion_ = 0;
+    bool backdropStored_ = false;
+    BackdropKey storedKey_;
+    int backdropDraws_ = 0;
 };

@@ -6,11 +6,16 @@
 #include <algorithm>
 
 #include "app/DrawScreen.h"
+#include "engine/InputManager.h"
+#include "gui/FinanceWindow.h"
+#include "gui/WindowManager.h"
 #include "business/ScreenQueue.h"
 #include "business/ScreenRequest.h"
 #include "ships/ShipFixture.h"
 #include "ships/ShipManager.h"
 #include "ships/ShipView.h"
+#include "shell/Settings.h"
+#include "world/Destination.h"
 #include "world/DockIcon.h"
 #include "world/GCourseSetter.h"
 #include "world/TileEngine.h"
@@ -173,4 +178,65 @@ TEST_F(DockIconTest, ALeftPressPlotsTheCourseAndARightClickCancels) {
     EXPECT_EQ(ShipNo(0).state, Ship::kInTransit);
     EXPECT_EQ(ShipNo(0).target, &PlanetAt(1));
     EXPECT_TRUE(Requested(ScreenRequest::kLeaveCourseSelection, -1));
+}
+
+// At the screen's right edge the stack flips to the side of the planet's name
+// and moves clear of it, in either half of the screen, and still beside the planet.
+TEST_F(DockIconTest, AFlippedStackKeepsClearOfThePlanetsName) {
+    Registry::Get<Settings>().SetFlag(Settings::kLabels, true);
+    Destination& planet = PlanetAt(1);
+    for (int i = 0; i < 3; ++i) ShipNo(i).dockedAt = &planet;
+    const float w = static_cast<float>(planet.width);
+    for (const int scrollY : {0, 150}) {  // planet in the lower half of the screen, then the upper
+        ASSERT_TRUE(Registry::Get<TileEngine>().SetScroll(1400 - 770, scrollY));
+        const ShipView view = View();
+        planet.dockIcon.Draw(view);
+        ASSERT_EQ(planet.dockIcon.Tags().size(), 3u);
+        // The name as the map writes it without a font: 6 pixels a letter, 14 high.
+        const float nameW = static_cast<float>(planet.name.size()) * 6.0f;
+        float lx = 0, ly = 0;
+        planet.LabelPosition(nameW, view, lx, ly);
+        const float sx = 1400.0f - static_cast<float>(view.originX);
+        for (const auto& tag : planet.dockIcon.Tags()) {
+            const auto& s = tag.sprite;
+            const float left = s.anchorX - s.width / 2 - static_cast<float>(view.originX);
+            const float right = left + s.width;
+            const float top = s.anchorY - s.height / 2 - static_cast<float>(view.originY);
+            const float bottom = top + s.height;
+            EXPECT_LE(right, sx - w / 2) << "left of the planet, scroll y " << scrollY;
+            const bool apart = right <= lx || left >= lx + nameW || bottom <= ly || top >= ly + 14.0f;
+            EXPECT_TRUE(apart) << "tag at y " << top << " covers the name at y " << ly << ", scroll y " << scrollY;
+        }
+    }
+}
+
+// The tag under the cursor explains itself through the bubble help, unless a
+// window lies over it.
+TEST_F(DockIconTest, TheTagUnderTheCursorShowsItsBubble) {
+    std::string strings = "[bubble]\n";
+    for (int i = 0; i <= DockIcon::kBubbleEntry; ++i) strings += std::to_string(i) + "=Tip " + std::to_string(i) + "\n";
+    WriteFile("data/strings.muf", strings);
+    Registry::Get<Game>().bubbleHelpEnabled = 1;
+    DockIcon& icon = PlanetAt(0).dockIcon;
+    const ShipView view = View();
+    icon.Draw(view);
+    ASSERT_FALSE(icon.Tags().empty());
+    const int tx = static_cast<int>(icon.TagX(1) - view.originX), ty = static_cast<int>(icon.TagY(1) - view.originY);
+    int cx = tx, cy = ty;
+    Registry::Get<InputManager>().hooks.cursorPosition = [&](int& x, int& y) { x = cx, y = cy; };
+    WindowManager& windows = Registry::Get<WindowManager>();
+    DrawScreen();
+    EXPECT_EQ(windows.Bubble(), "Tip " + std::to_string(DockIcon::kBubbleEntry));
+
+    cx = tx + 200;  // off the tags
+    DrawScreen();
+    EXPECT_EQ(windows.Bubble(), "");
+
+    cx = tx;
+    FinanceWindow& over = FinanceWindow::Open(windows);
+    over.x = static_cast<float>(tx - 20);
+    over.y = static_cast<float>(ty - 20);
+    DrawScreen();
+    EXPECT_EQ(windows.Bubble(), "") << "a window over the tag takes the pointer";
+    Registry::Get<InputManager>().hooks.cursorPosition = nullptr;
 }
