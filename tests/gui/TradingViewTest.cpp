@@ -46,6 +46,20 @@ protected:
     Ship& Kestrel() { return *Registry::Get<ShipManager>().GetShip(0); }
     ScreenQueue& Screen() { return Registry::Get<ScreenQueue>(); }
 
+    // A passenger for planet 4 waiting at planet 2 who will take any fare the view offers.
+    Person& WillingPassenger(int id) {
+        Destination& planet = PlanetAt(1);
+        Person& p = NewPerson(id);
+        p.traveller = 1;
+        p.destination = 3;
+        p.boardingDelay = 0;
+        p.personality->valueWeight = 1.0f;
+        p.personality->fareExpectation = 400.0f;
+        p.location = &planet;
+        planet.AddPassenger(&p);
+        return p;
+    }
+
     void OpenView() {
         ScreenRequest open;
         open.kind = ScreenRequest::kOpenTradingView;
@@ -237,14 +251,7 @@ TEST_F(TradingViewTest, BoardingAndPuttingAshoreFromTheView) {
     Destination& planet = PlanetAt(1);
     Ship& ship = Kestrel();
     ship.crewCount[STEWARD] = 3;
-    Person& p = NewPerson(7100);
-    p.traveller = 1;
-    p.destination = 3;
-    p.boardingDelay = 0;
-    p.personality->valueWeight = 1.0f;
-    p.personality->fareExpectation = 400.0f;
-    p.location = &planet;
-    planet.AddPassenger(&p);
+    Person& p = WillingPassenger(7100);
     View().selection.planetPassenger = p.id;
     View().BoardSelected();
     ASSERT_EQ(p.location, &ship);
@@ -272,14 +279,7 @@ TEST_F(TradingViewTest, PuttingAshoreCostsTheCompanysGoodName) {
     // A willing passenger boards from the view and is selected aboard.
     const auto BoardNew = [&](float opinion) -> Person& {
         OpenView();
-        Person& p = NewPerson(id++);
-        p.traveller = 1;
-        p.destination = 3;
-        p.boardingDelay = 0;
-        p.personality->valueWeight = 1.0f;
-        p.personality->fareExpectation = 400.0f;
-        p.location = &planet;
-        planet.AddPassenger(&p);
+        Person& p = WillingPassenger(id++);
         View().selection.planetPassenger = p.id;
         View().BoardSelected();
         p.personality->opinions.fill(opinion);
