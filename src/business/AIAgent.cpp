@@ -70,14 +70,26 @@ bool AIAgent::CanSail() const {
            ship->effectiveSpeed > 0 && ship->currentSpeed > 0;
 }
 
+// Whether a step of `move` reaches past a goal (dx, dy) away, exactly as
+// comparing it with std::hypot would tell: the squares decide every case but
+// a near tie, and a near tie asks std::hypot.
+bool AIAgent::Overshoots(double move, double dx, double dy) {
+    const double squared = dx * dx + dy * dy;
+    const double moveSquared = move * move;
+    if (std::isfinite(squared) && std::isfinite(moveSquared) && move >= 0.0) {
+        if (moveSquared > squared * (1.0 + 1e-9) && squared >= 1e-200) return true;
+        if (moveSquared < squared * (1.0 - 1e-9) && moveSquared >= 1e-200) return false;
+    }
+    return move > std::hypot(dx, dy);
+}
+
 void AIAgent::Travel() {
     Destination* goal = ship->target;
-    const double dist = goal ? std::hypot(goal->x - ship->x, goal->y - ship->y) : 0.0;
     const double bearing = ship->BearingToTarget();
     const int period = Registry::Get<GDate>().currentPeriod;
     const double step = Registry::Get<Game>().frameFactor * 800.0 / std::max(period, 1);
     const double move = step * ship->currentSpeed;
-    if (!goal || move > dist) {
+    if (!goal || Overshoots(move, goal->x - ship->x, goal->y - ship->y)) {
         // Arrived: the ship docks at whatever planet is nearest, once it lets ships in.
         const Destination* p = NearestPlanet();
         if (p && !p->IsDockingBlocked()) Dock();

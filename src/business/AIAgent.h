@@ -33,6 +33,7 @@ public:
     void Update();
 
     void Travel();
+    static bool Overshoots(double move, double dx, double dy);
     void Dock();
     void ChooseDestination();
     float Evaluate(const Destination& planet);

@@ -270,16 +270,43 @@ void Person::ChooseDestination() {
     // Every planet takes its draw, the person's own planet too, so the count
     // is read once: the generator's state could otherwise alias it.
     const int count = planets.Count();
-    for (int i = 0; i < count; ++i) {
-        const Destination& p = planets.Get(i);
-        const int draw = static_cast<int>(static_cast<unsigned>(crand::Next()) % 800u);
-        const double score =
-            &p == here ? -22000.0 : (bases ? bases[i] : DestinationBase(*here, p, i)) + static_cast<double>(draw);
-        if (score > best) {
-            best = score;
-            bestIndex = i;
+    if (bases && count > 0) {
+        // The table gives the own planet a score below zero, which never
+        // beats the best (never below zero): the same as the fixed -22000.
+        // The best so far only moves up the list, so the choice moved when
+        // the first planet's outcome differs from the last or from the old.
+        uint32_t state = crand::State();
+        const auto score = [&](int i) {
+            state = crand::Step(state);
+            const unsigned draw = static_cast<unsigned>(crand::ValueOf(state)) % 800u;
+            return bases[i] + static_cast<double>(draw);
+        };
+        const double first = score(0);
+        if (first > best) {
+            best = first;
+            bestIndex = 0;
         }
-        moved = moved || bestIndex != old;
+        const int firstIndex = bestIndex;
+        for (int i = 1; i < count; ++i) {
+            const double value = score(i);
+            if (value > best) {
+                best = value;
+                bestIndex = i;
+            }
+        }
+        crand::SetState(state);
+        moved = firstIndex != bestIndex || bestIndex != old;
+    } else {
+        for (int i = 0; i < count; ++i) {
+            const Destination& p = planets.Get(i);
+            const int draw = static_cast<int>(static_cast<unsigned>(crand::Next()) % 800u);
+            const double score = &p == here ? -22000.0 : DestinationBase(*here, p, i) + static_cast<double>(draw);
+            if (score > best) {
+                best = score;
+                bestIndex = i;
+            }
+            moved = moved || bestIndex != old;
+        }
     }
     if (moved) hoursWaiting = 0;
     destination = bestIndex;

@@ -285,6 +285,7 @@ const double* PersonManager::DestinationBases(const Destination& here) {
     std::array<double, kBaseRows>& row = bases_[h];
     if (basePass_[h] != pass_) {
         for (int i = 0; i < planets.Count(); ++i) row[static_cast<size_t>(i)] = Person::DestinationBase(here, planets.Get(i), i);
+        row[h] = -22000.0;  // nobody travels to where they are
         basePass_[h] = pass_;
     }
     return row.data();

@@ -70,8 +70,9 @@ public:
     void HourlyUpdate();
     // While the hourly pass runs no planet moves or changes its starport or
     // activity, so the fixed part of every planet's destination score seen
-    // from `here` (Person::DestinationBase) is worked out once a pass; null
-    // outside the pass or for a planet outside the table.
+    // from `here` (Person::DestinationBase) is worked out once a pass, with
+    // -22000 for `here` itself; null outside the pass or for a planet outside
+    // the table.
     const double* DestinationBases(const Destination& here);
     // A passenger with a usable skill takes the bar place of `leaver`.
     void PromoteReplacement(Person* leaver);

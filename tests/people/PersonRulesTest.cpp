@@ -125,6 +125,47 @@ TEST_F(PersonRulesTest, ChooseDestinationScansThePlanets) {
     }
 }
 
+// Inside the people's hourly pass the scores come from a table: the choice,
+// the reset wait and the draws must match the choice made outside it.
+TEST_F(PersonRulesTest, ChooseDestinationInTheHourlyPassMatchesOutside) {
+    struct World {
+        int planets, spacing;
+    } worlds[] = {{4, 300}, {5, 700}, {3, 40000}, {1, 300}};
+    for (const auto& w : worlds) {
+        std::string text = "[Header]\nactivedestinations=" + std::to_string(w.planets) + "\n";
+        for (int i = 1; i <= w.planets; ++i) text += PlanetSection(i, w.spacing * i, 0, i % 4 + 1);
+        WriteFile(kScenario, text);
+        Registry::Get<Destinations>().Load(ScenarioFile(kScenario), w.planets);
+        for (int i = 0; i < w.planets; ++i) PlanetAt(i).activityLevel = 37 * i % 100;
+        Person& p = People().Persons().empty() ? NewPerson(0) : *People().Persons().front();
+        p.traveller = 1;
+        p.boardingDelay = 0;
+        for (int round = 0; round < 60; ++round) {
+            const int at = round % w.planets;
+            const int old = round / w.planets % (w.planets + 1);
+            p.location = &PlanetAt(at);
+            const uint32_t state = crand::State();
+            p.destination = old;
+            p.hoursWaiting = 9;
+            p.ChooseDestination();
+            const int outsideDestination = p.destination;
+            const int outsideWaited = p.hoursWaiting;
+            const uint32_t outsideState = crand::State();
+            crand::SetState(state);
+            p.destination = old;
+            p.hoursWaiting = 8;  // the hour counts it up to 9 before the choice
+            p.updateCountdown = 1;
+            People().HourlyUpdate();  // chooses, then one draw for the fare
+            EXPECT_EQ(p.destination, outsideDestination) << w.spacing << " " << round;
+            EXPECT_EQ(p.hoursWaiting, outsideWaited) << w.spacing << " " << round;
+            const uint32_t afterPass = crand::State();
+            crand::SetState(outsideState);
+            crand::Next();
+            EXPECT_EQ(crand::State(), afterPass) << w.spacing << " " << round;
+        }
+    }
+}
+
 TEST_F(PersonRulesTest, ChooseDestinationFallsBackToPlanetOne) {
     // Planets too far apart to score above 0: the search keeps index 1.
     std::string text = "[Header]\nactivedestinations=3\n";
