@@ -31,6 +31,12 @@ constexpr int kMaxSurfaceSide = 8192;
 // Axis-aligned quads covering at least this many pixels are blended directly offscreen.
 constexpr float kDirectArea = 128.0f * 128.0f;
 
+// `rows` rows of `bytes` bytes between two pictures of different pitches.
+void CopyRows(void* to, size_t toPitch, const void* from, size_t fromPitch, size_t bytes, size_t rows) {
+    for (size_t y = 0; y < rows; ++y)
+        std::memcpy(static_cast<uint8_t*>(to) + y * toPitch, static_cast<const uint8_t*>(from) + y * fromPitch, bytes);
+}
+
 std::string Format(const char* fmt, ...) {
     char buf[512];
     va_list ap;
@@ -1010,9 +1016,7 @@ bool D3DEngine::StoreBackground() {
         SDL_RenderFlush(d.renderer);
         const size_t w = static_cast<size_t>(d.surface->w), h = static_cast<size_t>(d.surface->h);
         d.backgroundPixels.resize(w * h);
-        for (size_t y = 0; y < h; ++y)
-            std::memcpy(&d.backgroundPixels[y * w], static_cast<const uint8_t*>(d.surface->pixels) + y * static_cast<size_t>(d.surface->pitch),
-                        w * 4);
+        CopyRows(d.backgroundPixels.data(), w * 4, d.surface->pixels, static_cast<size_t>(d.surface->pitch), w * 4, h);
         d.hasBackground = true;
         return true;
     }
@@ -1043,9 +1047,7 @@ bool D3DEngine::DrawStoredBackground() {
         const size_t w = static_cast<size_t>(d.surface->w), h = static_cast<size_t>(d.surface->h);
         if (d.backgroundPixels.size() != w * h) return false;
         SDL_RenderFlush(d.renderer);
-        for (size_t y = 0; y < h; ++y)
-            std::memcpy(static_cast<uint8_t*>(d.surface->pixels) + y * static_cast<size_t>(d.surface->pitch), &d.backgroundPixels[y * w],
-                        w * 4);
+        CopyRows(d.surface->pixels, static_cast<size_t>(d.surface->pitch), d.backgroundPixels.data(), w * 4, w * 4, h);
     } else if (!d.background || SDL_RenderCopy(d.renderer, d.background, nullptr, nullptr) != 0) {
         return false;
     }

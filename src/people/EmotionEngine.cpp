@@ -218,10 +218,6 @@ void EmotionEngine::DriftCrewMorale(Ship& ship) {
     }
 }
 
-void EmotionEngine::IdleLocals() {
-    for (const auto& p : Registry::Get<PersonManager>().Persons()) IdleLocal(*p);
-}
-
 void EmotionEngine::IdleLocal(Person& p) {
     if (p.traveller != 0 || p.employer) return;
     if (p.morale > 75.0)

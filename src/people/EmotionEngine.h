@@ -118,7 +118,6 @@ private:
     void ShoreLeaveStep();
     void Stewarding(Ship& ship);
     void DriftCrewMorale(Ship& ship);
-    void IdleLocals();
     static void IdleLocal(Person& p);
     void Count(const Ship& ship);
 

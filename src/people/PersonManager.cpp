@@ -344,10 +344,9 @@ bool PersonManager::Sack(Person* member, GameObject* ship, Destination* planet) 
 }
 
 float PersonManager::AverageOpinion(int company) const {
-    if (persons_.empty()) return 50.0f;
-    double sum = 0.0;
-    for (const auto& p : persons_) sum += p->personality->Opinion(company);
-    return static_cast<float>(sum / static_cast<double>(persons_.size()));
+    // Everybody holds 50 of a company outside the four.
+    if (company < 0 || company >= 4) return 50.0f;
+    return AverageOpinions()[static_cast<size_t>(company)];
 }
 
 std::array<float, 4> PersonManager::AverageOpinions() const {

@@ -79,7 +79,7 @@ public:
     // The sack button: `member` leaves `ship` for the bar of `planet`.
     bool Sack(Person* member, GameObject* ship, Destination* planet);
     float AverageOpinion(int company) const;
-    // The four companies' averages in one pass, each summed as AverageOpinion sums it.
+    // The four companies' averages in one pass (AverageOpinion reads one of them).
     std::array<float, 4> AverageOpinions() const;
     void DriftOpinions();
     // Hourly: every employee on shore leave in a planet's bar counts an hour.

@@ -144,5 +144,4 @@ void Personality::ChangeOpinion(const Company* company, double amount) {
 
 void Personality::ResetOpinions() { opinions.fill(50.0f); }
 
-
 float Personality::Opinion(const Company* company) const { return company ? Opinion(company->index) : 50.0f; }

@@ -1,28 +1,8 @@
 #include "platform/Registry.h"
 
-#include <array>
-#include <cstdint>
+#include <vector>
 
 namespace {
-// Managers are looked up in every hourly rule of every person and item: the
-// last hits are remembered by key, and forgotten whenever a manager goes.
-struct Hit {
-    const void* key = nullptr;
-    void* object = nullptr;
-};
-std::array<Hit, 64>& Hits() {
-    static std::array<Hit, 64> hits{};
-    return hits;
-}
-// Keys are the addresses of one-byte tags, often neighbours: spread them.
-size_t Slot(const void* key) {
-    return static_cast<size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(key)) * 0x9E3779B97F4A7C15ull) >> 58);
-}
-void ForgetHits() {
-    Hits().fill(Hit{});
-    Registry::ForgetLookups();
-}
-
 struct Entry {
     const void* key;
     void* object;
@@ -33,7 +13,7 @@ void DestroyAll(std::vector<Entry>& entries) {
     while (!entries.empty()) {
         Entry e = entries.back();
         entries.pop_back();
-        ForgetHits();
+        Registry::ForgetLookups();
         e.destroy(e.object);
     }
 }
@@ -52,13 +32,8 @@ std::vector<Entry>& Entries() {
 }  // namespace
 
 void* Registry::Lookup(const void* key) {
-    Hit& hit = Hits()[Slot(key)];
-    if (hit.key == key && key) return hit.object;
     for (const Entry& e : Entries())
-        if (e.key == key) {
-            hit = {key, e.object};
-            return e.object;
-        }
+        if (e.key == key) return e.object;
     return nullptr;
 }
 

@@ -16,7 +16,8 @@ public:
         return *made;
     }
 
-    // The instance if it exists; never creates one. Each type remembers its
+    // The instance if it exists; never creates one. Managers are looked up in
+    // every hourly rule of every person and item, so each type remembers its
     // last answer until a manager is added or destroyed.
     template <class T>
     static T* Find() {
