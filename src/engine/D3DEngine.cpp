@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
+#include "platform/Window.h"
 
 namespace {
 constexpr const char* kConfigFile = ".\\data\\config.muf";
@@ -54,7 +55,9 @@ SDL_Color ToColour(uint32_t argb) {
 
 struct D3DEngine::Device {
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;  // the offscreen target when there is no window
+    // The offscreen target: headless, or in a window drawn in software (the
+    // frame is then copied to the window at every present).
+    SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     // In a window the game draws into a texture of its own resolution, shown
     // scaled and letterboxed at every present: the picture (and a screenshot
@@ -86,7 +89,7 @@ struct D3DEngine::Device {
     }
 };
 
-D3DEngine::D3DEngine() = default;
+D3DEngine::D3DEngine() : windowInSoftware_(!platform_video::HasGraphicsCard()) {}
 
 D3DEngine::~D3DEngine() {
     // Textures belong to the renderer: they go first.
@@ -214,10 +217,19 @@ bool D3DEngine::CreateDevice(void* window, bool software, bool fullscreen, const
                 placedHeight_ = height_;
             }
         }
-        // A graphics card when there is one, else whatever SDL can offer.
-        if (software) {
-            dev->renderer = SDL_CreateRenderer(dev->window, -1, SDL_RENDERER_SOFTWARE);
+        if (software || windowInSoftware_) {
+            // SDL's own software renderer on the window would draw rotated
+            // quads through its triangle path; the offscreen picture draws
+            // them as a headless run does, and the window only shows it.
+            // Never let SDL back the window's pixels with an OpenGL texture.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            dev->surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (dev->surface) {
+                SDL_SetSurfaceBlendMode(dev->surface, SDL_BLENDMODE_NONE);
+                dev->renderer = SDL_CreateSoftwareRenderer(dev->surface);
+            }
         } else {
+            // A graphics card: let SDL pick its best renderer.
             dev->renderer = SDL_CreateRenderer(dev->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!dev->renderer) dev->renderer = SDL_CreateRenderer(dev->window, -1, 0);
         }
@@ -227,10 +239,10 @@ bool D3DEngine::CreateDevice(void* window, bool software, bool fullscreen, const
             return false;
         }
         // The game keeps its own resolution; a larger window scales it with bars.
-        SDL_RenderSetLogicalSize(dev->renderer, width_, height_);
+        if (!dev->surface) SDL_RenderSetLogicalSize(dev->renderer, width_, height_);
         SDL_ShowWindow(dev->window);
         SDL_RaiseWindow(dev->window);
-        if (SDL_RenderTargetSupported(dev->renderer)) {
+        if (!dev->surface && SDL_RenderTargetSupported(dev->renderer)) {
             dev->target = SDL_CreateTexture(dev->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             width_, height_);
             if (dev->target) {
@@ -331,7 +343,7 @@ void D3DEngine::Release() {
     if (frameCount_ > 0) Log(Format("Redundant calls/frame = %f", redundantBinds_ / frameCount_));
     FlushBatch();
     // A screenshot asked for at exit is written after the device is gone.
-    if (keepLastFrame_ && (!device_->window || device_->target)) {
+    if (keepLastFrame_ && (device_->surface || device_->target)) {
         ImageData frame;
         if (ReadFrame(frame)) lastFrame_ = std::move(frame);
     }
@@ -349,7 +361,9 @@ void D3DEngine::RestoreDisplay() {
 
 void D3DEngine::OnWindowResized() {
     if (!device_ || !device_->window) return;
-    if (device_->target)
+    if (device_->surface)
+        PresentSurface();  // the window's pixels are new: show the picture again
+    else if (device_->target)
         device_->resized = true;  // applied to the window at the next present
     else
         SDL_RenderSetLogicalSize(device_->renderer, width_, height_);
@@ -404,6 +418,9 @@ void D3DEngine::Flip() {
         FlushBatch();
         if (device_->target) {
             PresentTarget();
+        } else if (device_->surface && device_->window) {
+            SDL_RenderPresent(device_->renderer);
+            PresentSurface();
         } else if (device_->window) {
             if (keepLastFrame_ || !pendingScreenshot_.empty()) CaptureFrame();
             // Nothing drawn: keep what is on screen rather than an undefined buffer.
@@ -422,7 +439,31 @@ void D3DEngine::Flip() {
 void D3DEngine::ShowLastFrame() {
     // Only a picture kept in the game's own target can be shown again; without
     // one the next pass draws anew.
-    if (device_ && device_->target && !sceneOpen_) PresentTarget();
+    if (!device_ || sceneOpen_) return;
+    if (device_->target)
+        PresentTarget();
+    else if (device_->surface && device_->window)
+        PresentSurface();
+}
+
+void D3DEngine::PresentSurface() {
+    Device& d = *device_;
+    SDL_Surface* screen = SDL_GetWindowSurface(d.window);
+    if (!screen || screen->w <= 0 || screen->h <= 0) return;
+    if (screen->w == d.surface->w && screen->h == d.surface->h) {
+        SDL_BlitSurface(d.surface, nullptr, screen, nullptr);
+    } else {
+        // Scaled to fit, with black bars: the same place WindowToGame maps the mouse from.
+        const float scale = std::min(static_cast<float>(screen->w) / static_cast<float>(d.surface->w),
+                                     static_cast<float>(screen->h) / static_cast<float>(d.surface->h));
+        SDL_Rect dst{0, 0, std::max(1, static_cast<int>(static_cast<float>(d.surface->w) * scale)),
+                     std::max(1, static_cast<int>(static_cast<float>(d.surface->h) * scale))};
+        dst.x = (screen->w - dst.w) / 2;
+        dst.y = (screen->h - dst.h) / 2;
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        SDL_BlitScaled(d.surface, nullptr, screen, &dst);
+    }
+    SDL_UpdateWindowSurface(d.window);
 }
 
 void D3DEngine::PresentTarget() {
@@ -491,7 +532,7 @@ bool D3DEngine::ReadFrame(ImageData& out) {
         return true;
     }
     FlushBatch();
-    if (device_->window && !device_->target) {
+    if (device_->window && !device_->target && !device_->surface) {
         // Only a kept copy is the presented frame; otherwise read what is there now.
         if (!keepLastFrame_ || lastFrame_.argb.empty()) CaptureFrame();
         if (lastFrame_.argb.empty()) return false;

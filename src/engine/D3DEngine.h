@@ -122,6 +122,11 @@ public:
     // In a window the back buffer is gone after presenting: keep a copy of
     // every frame (for a screenshot at exit).
     void KeepLastFrame(bool on) { keepLastFrame_ = on; }
+    // In a window, draw into an offscreen picture as a headless run does and
+    // copy each frame to the window, instead of through an OpenGL renderer.
+    // On by default where OpenGL has no graphics card to run on; applies to
+    // the next device created.
+    void DrawWindowInSoftware(bool on) { windowInSoftware_ = on; }
     // Written at the next Flip.
     void RequestScreenshot(const std::string& path) { pendingScreenshot_ = path; }
 
@@ -171,6 +176,8 @@ private:
     void DrawLines(PrimitiveType type, const Vertex* vertices, int count);
     void DrawPoints(const Vertex* vertices, int count);
     void PresentTarget();
+    // Copies the offscreen picture to the window, scaled and letterboxed.
+    void PresentSurface();
     void CaptureFrame();
     void WritePendingScreenshot();
     std::string SupportAddress() const;
@@ -180,6 +187,7 @@ private:
     void* attachedWindow_ = nullptr;
     bool fallback_ = false;
     bool windowed_ = false;
+    bool windowInSoftware_ = false;
     bool displayRestored_ = false;
     int width_ = 0;
     int height_ = 0;

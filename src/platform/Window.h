@@ -10,6 +10,11 @@ bool IsHeadless();
 std::string LastError();
 // The size of the first display's desktop mode; false headless or without a display.
 bool DesktopSize(int& width, int& height);
+// Whether OpenGL can run on a graphics card here. Without one (a virtual
+// display, a machine with no GPU, LIBGL_ALWAYS_SOFTWARE) OpenGL rasterises on
+// the CPU through a driver that maps tens of megabytes of compiler, so the
+// renderer draws in software itself and only copies frames to the window.
+bool HasGraphicsCard();
 }  // namespace platform_video
 
 class Window {

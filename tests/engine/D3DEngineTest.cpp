@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "EngineFixture.h"
 #include "engine/Sprite.h"
 
@@ -206,35 +208,62 @@ TEST_F(D3DEngineTest, VertexBuffersAndIndexedTriangles) {
     EXPECT_EQ(Pixel(f, 6, 6), 0u);
 }
 
+namespace {
+// A window pixel as the player sees it, read from the window's own surface.
+uint32_t WindowPixel(void* window, int x, int y) {
+    SDL_Surface* screen = SDL_GetWindowSurface(static_cast<SDL_Window*>(window));
+    if (!screen || x >= screen->w || y >= screen->h) return 0xDEADBEEFu;
+    const auto* row = static_cast<const uint8_t*>(screen->pixels) + static_cast<size_t>(y) * screen->pitch;
+    uint32_t raw = 0;
+    std::memcpy(&raw, row + static_cast<size_t>(x) * screen->format->BytesPerPixel, screen->format->BytesPerPixel);
+    uint8_t r = 0, g = 0, b = 0;
+    SDL_GetRGB(raw, screen->format, &r, &g, &b);
+    return (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) | b;
+}
+}  // namespace
+
+// Both ways of drawing in a window: through the window's own renderer into a
+// target texture, and offscreen in software with each frame copied over (the
+// way without a graphics card).
 TEST_F(D3DEngineTest, WindowKeepsTheGameResolution) {
-    Window window;
-    ASSERT_TRUE(window.Create("Corvanta", 320, 240));
-    D3DEngine& e = Engine();
-    ASSERT_TRUE(e.Initialise(window.Handle(), 160, 120, 32, false, true));
-    EXPECT_TRUE(e.IsWindowed());
-    e.FillRect(Rect{0, 0, 80, 120}, 0xFFFF0000);
-    e.EndRender();
-    e.Flip();
-    ImageData f = Frame();
-    ASSERT_EQ(f.width, 160);
-    ASSERT_EQ(f.height, 120);
-    EXPECT_EQ(Pixel(f, 79, 60), 0xFF0000u);
-    EXPECT_EQ(Pixel(f, 80, 60), 0u);
-    // The window is the game's size; a wider one adds bars left and right.
-    int gx = 0, gy = 0;
-    e.WindowToGame(100, 50, gx, gy);
-    EXPECT_EQ(gx, 100);
-    EXPECT_EQ(gy, 50);
-    SDL_SetWindowSize(static_cast<SDL_Window*>(window.Handle()), 480, 240);
-    e.OnWindowResized();
-    e.WindowToGame(240, 120, gx, gy);
-    EXPECT_EQ(gx, 80);
-    EXPECT_EQ(gy, 60);
-    e.WindowToGame(80, 0, gx, gy);  // the left bar is 80 pixels wide at scale 2
-    EXPECT_EQ(gx, 0);
-    e.Flip();
-    f = Frame();
-    EXPECT_EQ(f.width, 160);  // screenshots keep the game's resolution
-    EXPECT_EQ(Pixel(f, 10, 10), 0xFF0000u);
-    e.Release();
+    for (const bool software : {false, true}) {
+        SCOPED_TRACE(software ? "offscreen, copied to the window" : "the window's renderer");
+        Window window;
+        ASSERT_TRUE(window.Create("Corvanta", 160, 120));
+        D3DEngine& e = Engine();
+        e.DrawWindowInSoftware(software);
+        ASSERT_TRUE(e.Initialise(window.Handle(), 160, 120, 32, false, true));
+        EXPECT_TRUE(e.IsWindowed());
+        e.FillRect(Rect{0, 0, 80, 120}, 0xFFFF0000);
+        e.EndRender();
+        e.Flip();
+        ImageData f = Frame();
+        ASSERT_EQ(f.width, 160);
+        ASSERT_EQ(f.height, 120);
+        EXPECT_EQ(Pixel(f, 79, 60), 0xFF0000u);
+        EXPECT_EQ(Pixel(f, 80, 60), 0u);
+        EXPECT_EQ(WindowPixel(window.Handle(), 40, 60), 0xFF0000u);
+        EXPECT_EQ(WindowPixel(window.Handle(), 120, 60), 0u);
+        // The window is the game's size; a wider one adds bars left and right.
+        int gx = 0, gy = 0;
+        e.WindowToGame(100, 50, gx, gy);
+        EXPECT_EQ(gx, 100);
+        EXPECT_EQ(gy, 50);
+        SDL_SetWindowSize(static_cast<SDL_Window*>(window.Handle()), 480, 240);
+        e.OnWindowResized();
+        e.WindowToGame(240, 120, gx, gy);
+        EXPECT_EQ(gx, 80);
+        EXPECT_EQ(gy, 60);
+        e.WindowToGame(80, 0, gx, gy);  // the left bar is 80 pixels wide at scale 2
+        EXPECT_EQ(gx, 0);
+        e.Flip();
+        f = Frame();
+        EXPECT_EQ(f.width, 160);  // screenshots keep the game's resolution
+        EXPECT_EQ(Pixel(f, 10, 10), 0xFF0000u);
+        e.ShowLastFrame();
+        EXPECT_EQ(WindowPixel(window.Handle(), 40, 60), 0u);  // the bar
+        EXPECT_EQ(WindowPixel(window.Handle(), 100, 20), 0xFF0000u);
+        EXPECT_EQ(WindowPixel(window.Handle(), 400, 120), 0u);
+        e.Release();
+    }
 }
