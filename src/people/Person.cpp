@@ -14,6 +14,7 @@
 #include "people/Vessel.h"
 #include "platform/BinaryIO.h"
 #include "platform/CRand.h"
+#include "platform/CRandJumps.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
 #include "shell/Diagnostics.h"
@@ -270,31 +271,36 @@ void Person::ChooseDestination() {
     // Every planet takes its draw, the person's own planet too, so the count
     // is read once: the generator's state could otherwise alias it.
     const int count = planets.Count();
-    if (bases && count > 0) {
+    if (bases && count > 0 && count <= Destination::kMaxPlanets) {
         // The table gives the own planet a score below zero, which never
         // beats the best (never below zero): the same as the fixed -22000.
-        // The best so far only moves up the list, so the choice moved when
-        // the first planet's outcome differs from the last or from the old.
-        uint32_t state = crand::State();
-        const auto score = [&](int i) {
-            state = crand::Step(state);
-            const unsigned draw = static_cast<unsigned>(crand::ValueOf(state)) % 800u;
-            return bases[i] + static_cast<double>(draw);
+        // Each planet's draw comes from the state the choice starts with
+        // (see crand::Jumps), so a planet whose fixed part plus the highest
+        // draw cannot beat the best so far needs no draw worked out. The best
+        // so far only moves up the list, so the choice moved when the first
+        // planet's outcome differs from the last or from the old.
+        static constexpr crand::Jumps<Destination::kMaxPlanets> kJumps;
+        constexpr double kTopDraw = 799.0;
+        const uint32_t start = crand::State();
+        const auto value = [&](int i) {
+            const unsigned draw = static_cast<unsigned>(crand::ValueOf(kJumps.After(start, static_cast<size_t>(i) + 1)));
+            return bases[i] + static_cast<double>(draw % 800u);
         };
-        const double first = score(0);
+        const double first = value(0);
         if (first > best) {
             best = first;
             bestIndex = 0;
         }
         const int firstIndex = bestIndex;
         for (int i = 1; i < count; ++i) {
-            const double value = score(i);
-            if (value > best) {
-                best = value;
+            if (bases[i] + kTopDraw <= best) continue;
+            const double v = value(i);
+            if (v > best) {
+                best = v;
                 bestIndex = i;
             }
         }
-        crand::SetState(state);
+        crand::SetState(kJumps.After(start, static_cast<size_t>(count)));
         moved = firstIndex != bestIndex || bestIndex != old;
     } else {
         for (int i = 0; i < count; ++i) {
