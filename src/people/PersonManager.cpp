@@ -271,7 +271,17 @@ Person* PersonManager::GetPerson(int id) {
 
 void PersonManager::HourlyUpdate() {
     pass_ = ++passes_;
-    for (size_t i = 0; i < persons_.size(); ++i) persons_[i]->HourlyUpdate();
+    for (size_t i = 0; i < persons_.size(); ++i) {
+        Person& p = *persons_[i];
+        // Most hours a traveller only waits: the countdown runs and the wait
+        // grows. Anything else takes the whole hourly rule.
+        if (p.traveller != 0 && p.boardingDelay <= 0 && p.updateCountdown > 1) {
+            --p.updateCountdown;
+            ++p.hoursWaiting;
+            continue;
+        }
+        p.HourlyUpdate();
+    }
     pass_ = 0;
     complaintTimer.Update();
 }
