@@ -271,8 +271,11 @@ Person* PersonManager::GetPerson(int id) {
 
 void PersonManager::HourlyUpdate() {
     pass_ = ++passes_;
-    for (size_t i = 0; i < persons_.size(); ++i) {
-        Person& p = *persons_[i];
+    // The list is read again after each whole rule, which could change it.
+    const std::unique_ptr<Person>* list = persons_.data();
+    size_t count = persons_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Person& p = *list[i];
         // Most hours a traveller only waits: the countdown runs and the wait
         // grows. Anything else takes the whole hourly rule.
         if (p.traveller != 0 && p.boardingDelay <= 0 && p.updateCountdown > 1) {
@@ -281,6 +284,8 @@ void PersonManager::HourlyUpdate() {
             continue;
         }
         p.HourlyUpdate();
+        list = persons_.data();
+        count = persons_.size();
     }
     pass_ = 0;
     complaintTimer.Update();
