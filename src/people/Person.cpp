@@ -14,6 +14,7 @@
 #include "people/Vessel.h"
 #include "platform/BinaryIO.h"
 #include "platform/CRand.h"
+#include "platform/CRandJumps.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
 #include "shell/Diagnostics.h"
@@ -265,36 +266,49 @@ void Person::ChooseDestination() {
     double best = 0.0;
     int bestIndex = 1;
     bool moved = false;
-    // Within the people's hourly pass the fixed parts come from a table.
-    const double* bases = Registry::Get<PersonManager>().DestinationBases(*here);
+    // Within the people's hourly pass the fixed parts come from a table,
+    // with the planets sorted by them.
+    const uint8_t* order = nullptr;
+    const double* bases = Registry::Get<PersonManager>().DestinationBases(*here, &order);
     // Every planet takes its draw, the person's own planet too, so the count
     // is read once: the generator's state could otherwise alias it.
     const int count = planets.Count();
-    if (bases && count > 0) {
+    if (bases && order && count > 0 && count <= Destination::kMaxPlanets) {
         // The table gives the own planet a score below zero, which never
         // beats the best (never below zero): the same as the fixed -22000.
-        // The best so far only moves up the list, so the choice moved when
-        // the first planet's outcome differs from the last or from the old.
-        uint32_t state = crand::State();
-        const auto score = [&](int i) {
-            state = crand::Step(state);
-            const unsigned draw = static_cast<unsigned>(crand::ValueOf(state)) % 800u;
-            return bases[i] + static_cast<double>(draw);
+        // Each planet's draw comes from the state the choice starts with
+        // (see crand::Jumps), so the planets can be scored in any order: the
+        // first planet first (it decides whether the choice moved), then the
+        // others from the highest fixed part down, until one whose fixed part
+        // plus the highest draw (799) falls short of the best; no planet after
+        // it can do better. Equal scores go to the planet earlier in the list,
+        // as scoring in list order gives them. The best so far only moves up
+        // the list in that order, so the choice moved when the first planet's
+        // outcome differs from the last or from the old.
+        static constexpr crand::Jumps<Destination::kMaxPlanets> kJumps;
+        constexpr double kTopDraw = 799.0;
+        const uint32_t start = crand::State();
+        const auto value = [&](int i) {
+            const unsigned draw = static_cast<unsigned>(crand::ValueOf(kJumps.After(start, static_cast<size_t>(i) + 1)));
+            return bases[i] + static_cast<double>(draw % 800u);
         };
-        const double first = score(0);
+        const double first = value(0);
         if (first > best) {
             best = first;
             bestIndex = 0;
         }
         const int firstIndex = bestIndex;
-        for (int i = 1; i < count; ++i) {
-            const double value = score(i);
-            if (value > best) {
-                best = value;
+        for (int k = 0; k < count; ++k) {
+            const int i = order[k];
+            if (i == 0) continue;
+            if (bases[i] + kTopDraw < best) break;
+            const double v = value(i);
+            if (v > best || (v == best && best > 0.0 && i < bestIndex)) {
+                best = v;
                 bestIndex = i;
             }
         }
-        crand::SetState(state);
+        crand::SetState(kJumps.After(start, static_cast<size_t>(count)));
         moved = firstIndex != bestIndex || bestIndex != old;
     } else {
         for (int i = 0; i < count; ++i) {

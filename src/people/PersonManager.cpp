@@ -271,23 +271,54 @@ Person* PersonManager::GetPerson(int id) {
 
 void PersonManager::HourlyUpdate() {
     pass_ = ++passes_;
-    for (size_t i = 0; i < persons_.size(); ++i) persons_[i]->HourlyUpdate();
+    // The list is read again after each whole rule, which could change it.
+    const std::unique_ptr<Person>* list = persons_.data();
+    size_t count = persons_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Person& p = *list[i];
+        // Most hours a traveller only waits: the countdown runs and the wait
+        // grows. Anything else takes the whole hourly rule.
+        if (p.traveller != 0 && p.boardingDelay <= 0 && p.updateCountdown > 1) {
+            --p.updateCountdown;
+            ++p.hoursWaiting;
+            continue;
+        }
+        p.HourlyUpdate();
+        list = persons_.data();
+        count = persons_.size();
+    }
     pass_ = 0;
     complaintTimer.Update();
 }
 
-const double* PersonManager::DestinationBases(const Destination& here) {
+const double* PersonManager::DestinationBases(const Destination& here, const uint8_t** order) {
     static_assert(kBaseRows == static_cast<size_t>(Destination::kMaxPlanets));
     if (pass_ == 0) return nullptr;
     Destinations& planets = Registry::Get<Destinations>();
     if (here.id < 0 || here.id >= planets.Count() || &planets.Get(here.id) != &here) return nullptr;
     const auto h = static_cast<size_t>(here.id);
     std::array<double, kBaseRows>& row = bases_[h];
+    std::array<uint8_t, kBaseRows>& sorted = baseOrder_[h];
     if (basePass_[h] != pass_) {
-        for (int i = 0; i < planets.Count(); ++i) row[static_cast<size_t>(i)] = Person::DestinationBase(here, planets.Get(i), i);
+        const int count = planets.Count();
+        for (int i = 0; i < count; ++i) row[static_cast<size_t>(i)] = Person::DestinationBase(here, planets.Get(i), i);
         row[h] = -22000.0;  // nobody travels to where they are
         basePass_[h] = pass_;
+        // The order of the last pass is nearly always still right, so an
+        // insertion sort from it costs little more than one look.
+        const auto n = static_cast<size_t>(count);
+        if (baseOrderCount_[h] != n) {
+            for (size_t i = 0; i < n; ++i) sorted[i] = static_cast<uint8_t>(i);
+            baseOrderCount_[h] = static_cast<uint8_t>(n);
+        }
+        for (size_t i = 1; i < n; ++i) {
+            const uint8_t planet = sorted[i];
+            size_t j = i;
+            for (; j > 0 && row[sorted[j - 1]] < row[planet]; --j) sorted[j] = sorted[j - 1];
+            sorted[j] = planet;
+        }
     }
+    if (order) *order = sorted.data();
     return row.data();
 }
 

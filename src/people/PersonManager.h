@@ -72,8 +72,9 @@ public:
     // activity, so the fixed part of every planet's destination score seen
     // from `here` (Person::DestinationBase) is worked out once a pass, with
     // -22000 for `here` itself; null outside the pass or for a planet outside
-    // the table.
-    const double* DestinationBases(const Destination& here);
+    // the table. `order`, when given, receives the planets' numbers sorted by
+    // that fixed part, highest first.
+    const double* DestinationBases(const Destination& here, const uint8_t** order = nullptr);
     // A passenger with a usable skill takes the bar place of `leaver`.
     void PromoteReplacement(Person* leaver);
     // The sack button: `member` leaves `ship` for the bar of `planet`.
@@ -133,6 +134,8 @@ private:
     static constexpr size_t kBaseRows = 30;  // every planet of the fixed table
     std::array<std::array<double, kBaseRows>, kBaseRows> bases_{};
     std::array<uint64_t, kBaseRows> basePass_{};
+    std::array<std::array<uint8_t, kBaseRows>, kBaseRows> baseOrder_{};
+    std::array<uint8_t, kBaseRows> baseOrderCount_{};  // planets in each order; 0 before the first
     uint64_t passes_ = 0;
     uint64_t pass_ = 0;  // the running hourly pass, 0 outside it
 

@@ -128,22 +128,27 @@ TEST_F(PersonRulesTest, ChooseDestinationScansThePlanets) {
 // Inside the people's hourly pass the scores come from a table: the choice,
 // the reset wait and the draws must match the choice made outside it.
 TEST_F(PersonRulesTest, ChooseDestinationInTheHourlyPassMatchesOutside) {
+    // Spacing 0 stacks planets on one spot, their activity shuffled each
+    // round: fixed parts a few whole points apart change order from pass to
+    // pass, so equal scores turn up and must go to the planet earlier in the list.
     struct World {
         int planets, spacing;
-    } worlds[] = {{4, 300}, {5, 700}, {3, 40000}, {1, 300}};
+    } worlds[] = {{4, 300}, {5, 700}, {3, 40000}, {1, 300}, {8, 0}, {30, 160}};
     for (const auto& w : worlds) {
         std::string text = "[Header]\nactivedestinations=" + std::to_string(w.planets) + "\n";
-        for (int i = 1; i <= w.planets; ++i) text += PlanetSection(i, w.spacing * i, 0, i % 4 + 1);
+        for (int i = 1; i <= w.planets; ++i) text += PlanetSection(i, w.spacing * i, 0, w.spacing == 0 ? 2 : i % 4 + 1);
         WriteFile(kScenario, text);
         Registry::Get<Destinations>().Load(ScenarioFile(kScenario), w.planets);
         for (int i = 0; i < w.planets; ++i) PlanetAt(i).activityLevel = 37 * i % 100;
         Person& p = People().Persons().empty() ? NewPerson(0) : *People().Persons().front();
         p.traveller = 1;
         p.boardingDelay = 0;
-        for (int round = 0; round < 60; ++round) {
+        for (int round = 0; round < 600; ++round) {
             const int at = round % w.planets;
             const int old = round / w.planets % (w.planets + 1);
             p.location = &PlanetAt(at);
+            if (w.spacing == 0)
+                for (int i = 0; i < w.planets; ++i) PlanetAt(i).activityLevel = (round * 7 + i * 13) % 50;
             const uint32_t state = crand::State();
             p.destination = old;
             p.hoursWaiting = 9;

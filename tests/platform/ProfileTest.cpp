@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/CRand.h"
+#include "platform/CRandJumps.h"
 #include "platform/Paths.h"
 #include "platform/Profile.h"
 #include "support/TestRoot.h"
@@ -139,4 +140,15 @@ TEST(CRand, ClassicSequence) {
     for (int e : expected) EXPECT_EQ(crand::Next(), e);
     crand::Seed(1);
     EXPECT_EQ(crand::Next(), 41);
+}
+
+TEST(CRand, JumpsLandWhereSingleStepsDo) {
+    static constexpr crand::Jumps<30> kJumps;
+    for (uint32_t start : {0u, 1u, 41u, 0x7FFFFFFFu, 0xDEADBEEFu, 0xFFFFFFFFu}) {
+        uint32_t state = start;
+        for (size_t k = 0; k <= 30; ++k) {
+            EXPECT_EQ(kJumps.After(start, k), state) << start << " " << k;
+            state = crand::Step(state);
+        }
+    }
 }
