@@ -128,6 +128,17 @@ bool BlendQuad(const Target& target, const Source& source, const Vertex* q) {
             // One texel row for the whole span (axis-aligned or sheared along x).
             const int ty = std::clamp(static_cast<int>(V >> 16), 0, source.height - 1);
             const uint32_t* texels = source.pixels + static_cast<ptrdiff_t>(ty) * source.width;
+            // U only grows or shrinks: the span reads texels between its two ends. When
+            // those are all one texel (a window's fill), one tinted colour is blended.
+            const int ua = std::clamp(static_cast<int>(U >> 16), 0, source.width - 1);
+            const int ub = std::clamp(static_cast<int>((U + dU * (xb - xa)) >> 16), 0, source.width - 1);
+            const uint32_t* first = texels + std::min(ua, ub);
+            const uint32_t* last = texels + std::max(ua, ub);
+            if (std::all_of(first, last + 1, [first](uint32_t t) { return t == *first; })) {
+                const Tinted one = tint(*first);
+                for (int x = xa; x <= xb; ++x) Blend(row[x], one);
+                continue;
+            }
             for (int x = xa; x <= xb; ++x, U += dU)
                 Blend(row[x], tint(texels[std::clamp(static_cast<int>(U >> 16), 0, source.width - 1)]));
             continue;
