@@ -841,19 +841,38 @@ void D3DEngine::AppendTriangles(const Vertex* vertices, int vertexCount, const i
     for (int i = 0; i < indexCount; ++i) d.indices.push_back(base + indices[i]);
 }
 
-bool D3DEngine::DrawQuadDirect(const Vertex* q) {
+bool D3DEngine::QuadGoesDirect(const Vertex* q) const {
     // Only for the offscreen surface of headless runs, and only where SDL's
-    // software renderer is slow: alpha-blended textured quads that are not
-    // axis-aligned (axis-aligned ones become fast rectangle copies there), and
-    // large smooth-filtered axis-aligned ones (the lens flare's discs), which
-    // SDL stretches and blends through its slow generic blitter. Point-filtered
-    // pieces (window frames, the tool bar) stay with SDL: they must meet their
-    // neighbours texel for texel, and SDL's stretch steps differently.
-    Device& d = *device_;
-    if (!d.surface || blend_ != kAlpha || !bound_ || bound_->Pixels().empty()) return false;
+    // software renderer is slow: it draws a rotated textured quad pixel by
+    // pixel through its generic triangle blitter, and a tinted rectangle
+    // (window fills, every letter of text) or a large smooth-filtered stretch
+    // (the lens flare's discs) through slow modulating or stretching blits
+    // with set-up for each copy; together most of a busy frame. Our raster
+    // samples the nearest texel at each pixel centre, so a letter is copied
+    // texel for texel. Left to SDL: plain untinted rectangles (fast there, and
+    // unchanged), mirrored pieces (SDL samples them a texel further on, and
+    // the window frames are drawn around that), and small opaque
+    // smooth-filtered stretches, which SDL filters bilinearly.
+    if (!device_ || !device_->surface || blend_ != kAlpha || !bound_ || bound_->Pixels().empty()) return false;
     const bool axisAligned = q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x;
-    if (axisAligned && (filter_ == kPoint || std::fabs((q[1].x - q[0].x) * (q[2].y - q[0].y)) < kDirectArea))
-        return false;
+    if (axisAligned) {
+        const float w = q[1].x - q[0].x, h = q[2].y - q[0].y;
+        const float du = q[1].u - q[0].u, dv = q[2].v - q[0].v;
+        const bool mirrored = w * du < 0.0f || h * dv < 0.0f;
+        const bool tinted = q[0].diffuse != 0xFFFFFFFFu;
+        const bool large = std::fabs(w * h) >= kDirectArea;
+        if (mirrored || (!tinted && !(large && filter_ == kLinear))) return false;
+        const bool stretched = std::fabs(std::fabs(w) - std::fabs(du) * static_cast<float>(bound_->Width())) >= 0.01f ||
+                               std::fabs(std::fabs(h) - std::fabs(dv) * static_cast<float>(bound_->Height())) >= 0.01f;
+        const bool opaque = bound_->Opaque() && (q[0].diffuse >> 24) == 0xFF;
+        if (filter_ == kLinear && opaque && stretched && !large) return false;
+    }
+    return true;
+}
+
+bool D3DEngine::DrawQuadDirect(const Vertex* q) {
+    if (!QuadGoesDirect(q)) return false;
+    Device& d = *device_;
     FlushBatch();
     SDL_RenderFlush(d.renderer);
     const software_raster::Target target{static_cast<uint32_t*>(d.surface->pixels), d.surface->pitch / 4,
@@ -912,6 +931,19 @@ void D3DEngine::DrawIndexedTriangles(const Vertex* vertices, int vertexCount, co
     for (int i = 0; i < n; i += 3) {
         // A triangle naming a vertex outside the range is left out.
         if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;
+        // Two triangles b b+1 b+2, b+2 b+1 b+3 are one quad in strip order
+        // (each letter of text): drawn directly where that is faster, after
+        // the triangles gathered before it so the order stays.
+        const int b = indices[i];
+        if (i + 5 < n && b + 3 < vertexCount && indices[i + 1] == b + 1 && indices[i + 2] == b + 2 &&
+            indices[i + 3] == b + 2 && indices[i + 4] == b + 1 && indices[i + 5] == b + 3 && QuadGoesDirect(vertices + b)) {
+            if (!idx.empty()) AppendTriangles(vertices, vertexCount, idx.data(), static_cast<int>(idx.size()));
+            idx.clear();
+            if (DrawQuadDirect(vertices + b)) {
+                i += 3;
+                continue;
+            }
+        }
         idx.insert(idx.end(), {indices[i], indices[i + 1], indices[i + 2]});
     }
     if (!idx.empty()) AppendTriangles(vertices, vertexCount, idx.data(), static_cast<int>(idx.size()));

@@ -168,7 +168,9 @@ private:
     void Bind(Texture* texture);
     bool LoadBitmap(LegacySurface& surface);
     void StartFrameIfNeeded();
-    // A rotated sprite drawn straight into the offscreen surface; false to use SDL.
+    // Whether a textured quad is drawn straight into the offscreen surface.
+    bool QuadGoesDirect(const Vertex* quad) const;
+    // Such a quad drawn there; false to use SDL.
     bool DrawQuadDirect(const Vertex* quad);
     void AppendTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // Hands the gathered triangles to the device; false when it refused them.

@@ -24,28 +24,37 @@ bool Range(double f0, double df, double& xMin, double& xMax) {
 inline uint32_t DivideLanes255(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; }
 inline uint32_t Divide255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
-// One texel tinted by the vertex colour and blended source-alpha over dst.
-inline void BlendPixel(uint32_t& dst, uint32_t texel, uint32_t ca, uint32_t cr, uint32_t cg, uint32_t cb, bool white) {
+// One texel tinted by the vertex colour: alpha, red and blue in two lanes,
+// green. Alpha 0 never shows.
+struct Tinted {
+    uint32_t a = 0, rb = 0, g = 0;
+};
+inline Tinted Tint(uint32_t texel, uint32_t ca, uint32_t cr, uint32_t cg, uint32_t cb, bool white) {
+    Tinted t;
     const uint32_t ta = texel >> 24;
-    if (ta == 0) return;  // alpha-0 texels never show
-    const uint32_t a = Divide255(ta * ca);
-    if (a == 0) return;
-    uint32_t rb, g;
+    if (ta == 0) return t;
+    t.a = Divide255(ta * ca);
     if (white) {
-        rb = texel & 0x00FF00FFu;
-        g = (texel >> 8) & 0xFFu;
+        t.rb = texel & 0x00FF00FFu;
+        t.g = (texel >> 8) & 0xFFu;
     } else {
-        rb = (Divide255(((texel >> 16) & 0xFFu) * cr) << 16) | Divide255((texel & 0xFFu) * cb);
-        g = Divide255(((texel >> 8) & 0xFFu) * cg);
+        t.rb = (Divide255(((texel >> 16) & 0xFFu) * cr) << 16) | Divide255((texel & 0xFFu) * cb);
+        t.g = Divide255(((texel >> 8) & 0xFFu) * cg);
     }
-    if (a == 255) {
-        dst = 0xFF000000u | rb | (g << 8);
+    return t;
+}
+
+// A tinted texel blended source-alpha over dst.
+inline void Blend(uint32_t& dst, const Tinted& t) {
+    if (t.a == 0) return;
+    if (t.a == 255) {
+        dst = 0xFF000000u | t.rb | (t.g << 8);
         return;
     }
-    const uint32_t d = dst, inv = 255 - a;
-    const uint32_t outRB = DivideLanes255(rb * a + (d & 0x00FF00FFu) * inv);
-    const uint32_t outG = Divide255(g * a + ((d >> 8) & 0xFFu) * inv);
-    const uint32_t outA = a + Divide255((d >> 24) * inv);
+    const uint32_t d = dst, inv = 255 - t.a;
+    const uint32_t outRB = DivideLanes255(t.rb * t.a + (d & 0x00FF00FFu) * inv);
+    const uint32_t outG = Divide255(t.g * t.a + ((d >> 8) & 0xFFu) * inv);
+    const uint32_t outA = t.a + Divide255((d >> 24) * inv);
     dst = (outA << 24) | outRB | (outG << 8);
 }
 }  // namespace
@@ -82,6 +91,17 @@ bool BlendQuad(const Target& target, const Source& source, const Vertex* q) {
 
     const uint32_t ca = colour >> 24, cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
     const bool white = (colour & 0xFFFFFFu) == 0xFFFFFFu;
+    // The last texel is remembered: runs of one texel (a window's fill, a
+    // stretched piece) are tinted once.
+    uint32_t lastTexel = 0;
+    Tinted tinted;
+    auto tint = [&](uint32_t texel) -> const Tinted& {
+        if (texel != lastTexel) {
+            lastTexel = texel;
+            tinted = Tint(texel, ca, cr, cg, cb, white);
+        }
+        return tinted;
+    };
     const double tw = source.width, th = source.height;
 
     for (int y = y0; y <= y1; ++y) {
@@ -108,15 +128,25 @@ bool BlendQuad(const Target& target, const Source& source, const Vertex* q) {
             // One texel row for the whole span (axis-aligned or sheared along x).
             const int ty = std::clamp(static_cast<int>(V >> 16), 0, source.height - 1);
             const uint32_t* texels = source.pixels + static_cast<ptrdiff_t>(ty) * source.width;
+            // U only grows or shrinks: the span reads texels between its two ends. When
+            // those are all one texel (a window's fill), one tinted colour is blended.
+            const int ua = std::clamp(static_cast<int>(U >> 16), 0, source.width - 1);
+            const int ub = std::clamp(static_cast<int>((U + dU * (xb - xa)) >> 16), 0, source.width - 1);
+            const uint32_t* first = texels + std::min(ua, ub);
+            const uint32_t* last = texels + std::max(ua, ub);
+            if (std::all_of(first, last + 1, [first](uint32_t t) { return t == *first; })) {
+                const Tinted one = tint(*first);
+                for (int x = xa; x <= xb; ++x) Blend(row[x], one);
+                continue;
+            }
             for (int x = xa; x <= xb; ++x, U += dU)
-                BlendPixel(row[x], texels[std::clamp(static_cast<int>(U >> 16), 0, source.width - 1)], ca, cr, cg, cb,
-                           white);
+                Blend(row[x], tint(texels[std::clamp(static_cast<int>(U >> 16), 0, source.width - 1)]));
             continue;
         }
         for (int x = xa; x <= xb; ++x, U += dU, V += dV) {
             const int tx = std::clamp(static_cast<int>(U >> 16), 0, source.width - 1);
             const int ty = std::clamp(static_cast<int>(V >> 16), 0, source.height - 1);
-            BlendPixel(row[x], source.pixels[static_cast<ptrdiff_t>(ty) * source.width + tx], ca, cr, cg, cb, white);
+            Blend(row[x], tint(source.pixels[static_cast<ptrdiff_t>(ty) * source.width + tx]));
         }
     }
     return true;

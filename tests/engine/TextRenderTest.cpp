@@ -73,6 +73,43 @@ TEST_F(TextRenderTest, GlyphsLandOnWholePixels) {
     EXPECT_EQ(Pixel(f, 25, 6), 0u);
 }
 
+// Tinted letters are copied texel for texel, in the order they were queued:
+// no texel column doubled or dropped (a striped glyph keeps its stripes), and
+// a shadow stays under its text.
+TEST_F(TextRenderTest, TintedLettersKeepEveryTexelAndTheirOrder) {
+    D3DEngine& e = Start(48, 32);
+    ImageData font = BlockFont();
+    const int c = 'C' - 33;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; x += 3)
+            font.argb[static_cast<size_t>((c / 10) * 12 + y) * 128 + static_cast<size_t>((c % 10) * 12 + x)] = 0xFFFFFFFF;
+    ASSERT_TRUE(e.AddTexture("font", font));
+    WriteFile("data/charwidth.dat", Widths(7));
+    TextEngine text;
+    text.Init(&e);
+    text.LoadFont("data\\charwidth.dat", "font", 12);
+    text.SelectFont("font");
+    e.FillRect(Rect{0, 0, 48, 32}, 0xFF0000FF);
+    text.DrawText("C", 5, 4, 0xFF00FF00);
+    text.DrawTextShadowed("A", 20, 4, 0xFFFF0000);
+    text.ResetQueue();
+    e.EndRender();
+    e.Flip();
+    const ImageData f = Frame();
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(Pixel(f, 5 + x, 4 + y), x % 3 == 0 ? 0x00FF00u : 0x0000FFu) << x << "," << y;
+    EXPECT_EQ(Pixel(f, 4, 4), 0x0000FFu);
+    EXPECT_EQ(Pixel(f, 17, 4), 0x0000FFu);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(Pixel(f, 20 + i, 4 + i), 0xFF0000u) << i;  // the text over its shadow
+        EXPECT_EQ(Pixel(f, 32, 5 + i), 0x080808u) << i;      // the shadow's right edge
+        EXPECT_EQ(Pixel(f, 21 + i, 16), 0x080808u) << i;     // and its bottom
+    }
+    EXPECT_EQ(Pixel(f, 20, 16), 0x0000FFu);
+    EXPECT_EQ(Pixel(f, 33, 5), 0x0000FFu);
+}
+
 TEST_F(TextRenderTest, OneDrawCallPerFlush) {
     D3DEngine& e = Start(64, 32);
     ASSERT_TRUE(e.AddTexture("font", BlockFont()));
