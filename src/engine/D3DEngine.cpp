@@ -842,7 +842,8 @@ void D3DEngine::AppendTriangles(const Vertex* vertices, int vertexCount, const i
 }
 
 bool D3DEngine::QuadGoesDirect(const Vertex* q) const {
-    // Only for the offscreen surface of headless runs, and only where SDL's
+    // Only for the offscreen surface (headless, or a window drawn in
+    // software), and only where SDL's
     // software renderer is slow: it draws a rotated textured quad pixel by
     // pixel through its generic triangle blitter, and a tinted rectangle
     // (window fills, every letter of text) or a large smooth-filtered stretch
