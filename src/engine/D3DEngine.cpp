@@ -47,6 +47,20 @@ std::string Format(const char* fmt, ...) {
     return buf;
 }
 
+// Where a game picture of gameW × gameH sits in an output of outW × outH:
+// scaled to fit, centred, with black bars. The mouse is mapped back from it.
+struct Letterbox {
+    float scale = 0.0f, left = 0.0f, top = 0.0f;
+};
+Letterbox FitInside(int outW, int outH, int gameW, int gameH) {
+    Letterbox box;
+    box.scale = std::min(static_cast<float>(outW) / static_cast<float>(gameW),
+                         static_cast<float>(outH) / static_cast<float>(gameH));
+    box.left = (static_cast<float>(outW) - static_cast<float>(gameW) * box.scale) * 0.5f;
+    box.top = (static_cast<float>(outH) - static_cast<float>(gameH) * box.scale) * 0.5f;
+    return box;
+}
+
 SDL_Color ToColour(uint32_t argb) {
     return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
                      static_cast<Uint8>(argb >> 24)};
@@ -89,7 +103,7 @@ struct D3DEngine::Device {
     }
 };
 
-D3DEngine::D3DEngine() : windowInSoftware_(!platform_video::HasGraphicsCard()) {}
+D3DEngine::D3DEngine() = default;
 
 D3DEngine::~D3DEngine() {
     // Textures belong to the renderer: they go first.
@@ -217,7 +231,7 @@ bool D3DEngine::CreateDevice(void* window, bool software, bool fullscreen, const
                 placedHeight_ = height_;
             }
         }
-        if (software || windowInSoftware_) {
+        if (software || windowInSoftware_.value_or(!platform_video::HasGraphicsCard())) {
             // SDL's own software renderer on the window would draw rotated
             // quads through its triangle path; the offscreen picture draws
             // them as a headless run does, and the window only shows it.
@@ -375,13 +389,10 @@ void D3DEngine::WindowToGame(int windowX, int windowY, int& gameX, int& gameY) c
     if (!device_ || !device_->window || width_ <= 0 || height_ <= 0) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(device_->window, &w, &h);
-    const float scale = std::min(static_cast<float>(w) / static_cast<float>(width_),
-                                 static_cast<float>(h) / static_cast<float>(height_));
-    if (scale <= 0.0f) return;
-    const float left = (static_cast<float>(w) - static_cast<float>(width_) * scale) * 0.5f;
-    const float top = (static_cast<float>(h) - static_cast<float>(height_) * scale) * 0.5f;
-    gameX = static_cast<int>(std::floor((static_cast<float>(windowX) - left) / scale));
-    gameY = static_cast<int>(std::floor((static_cast<float>(windowY) - top) / scale));
+    const Letterbox box = FitInside(w, h, width_, height_);
+    if (box.scale <= 0.0f) return;
+    gameX = static_cast<int>(std::floor((static_cast<float>(windowX) - box.left) / box.scale));
+    gameY = static_cast<int>(std::floor((static_cast<float>(windowY) - box.top) / box.scale));
 }
 
 // ---------------------------------------------------------------- frame
@@ -453,13 +464,10 @@ void D3DEngine::PresentSurface() {
     if (screen->w == d.surface->w && screen->h == d.surface->h) {
         SDL_BlitSurface(d.surface, nullptr, screen, nullptr);
     } else {
-        // Scaled to fit, with black bars: the same place WindowToGame maps the mouse from.
-        const float scale = std::min(static_cast<float>(screen->w) / static_cast<float>(d.surface->w),
-                                     static_cast<float>(screen->h) / static_cast<float>(d.surface->h));
-        SDL_Rect dst{0, 0, std::max(1, static_cast<int>(static_cast<float>(d.surface->w) * scale)),
-                     std::max(1, static_cast<int>(static_cast<float>(d.surface->h) * scale))};
-        dst.x = (screen->w - dst.w) / 2;
-        dst.y = (screen->h - dst.h) / 2;
+        const Letterbox box = FitInside(screen->w, screen->h, d.surface->w, d.surface->h);
+        SDL_Rect dst{static_cast<int>(box.left), static_cast<int>(box.top),
+                     std::max(1, static_cast<int>(static_cast<float>(d.surface->w) * box.scale)),
+                     std::max(1, static_cast<int>(static_cast<float>(d.surface->h) * box.scale))};
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         SDL_BlitScaled(d.surface, nullptr, screen, &dst);
     }
@@ -843,12 +851,12 @@ void D3DEngine::AppendTriangles(const Vertex* vertices, int vertexCount, const i
 
 bool D3DEngine::QuadGoesDirect(const Vertex* q) const {
     // Only for the offscreen surface (headless, or a window drawn in
-    // software), and only where SDL's
-    // software renderer is slow: it draws a rotated textured quad pixel by
-    // pixel through its generic triangle blitter, and a tinted rectangle
-    // (window fills, every letter of text) or a large smooth-filtered stretch
-    // (the lens flare's discs) through slow modulating or stretching blits
-    // with set-up for each copy; together most of a busy frame. Our raster
+    // software), and only where SDL's software renderer is slow: it draws a
+    // rotated textured quad pixel by pixel through its generic triangle
+    // blitter, and a tinted rectangle (window fills, every letter of text) or
+    // a large smooth-filtered stretch (the lens flare's discs) through slow
+    // modulating or stretching blits with set-up for each copy; together most
+    // of a busy frame. Our raster
     // samples the nearest texel at each pixel centre, so a letter is copied
     // texel for texel. Left to SDL: plain untinted rectangles (fast there, and
     // unchanged), mirrored pieces (SDL samples them a texel further on, and
@@ -871,8 +879,9 @@ bool D3DEngine::QuadGoesDirect(const Vertex* q) const {
     return true;
 }
 
-bool D3DEngine::DrawQuadDirect(const Vertex* q) {
-    if (!QuadGoesDirect(q)) return false;
+bool D3DEngine::DrawQuadDirect(const Vertex* q) { return QuadGoesDirect(q) && BlendDirect(q); }
+
+bool D3DEngine::BlendDirect(const Vertex* q) {
     Device& d = *device_;
     FlushBatch();
     SDL_RenderFlush(d.renderer);
@@ -940,7 +949,7 @@ void D3DEngine::DrawIndexedTriangles(const Vertex* vertices, int vertexCount, co
             indices[i + 3] == b + 2 && indices[i + 4] == b + 1 && indices[i + 5] == b + 3 && QuadGoesDirect(vertices + b)) {
             if (!idx.empty()) AppendTriangles(vertices, vertexCount, idx.data(), static_cast<int>(idx.size()));
             idx.clear();
-            if (DrawQuadDirect(vertices + b)) {
+            if (BlendDirect(vertices + b)) {
                 i += 3;
                 continue;
             }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,9 @@ private:
     bool QuadGoesDirect(const Vertex* quad) const;
     // Such a quad drawn there; false to use SDL.
     bool DrawQuadDirect(const Vertex* quad);
+    // The drawing itself, once QuadGoesDirect said yes; false when the quad
+    // has a shape the raster cannot draw (SDL takes it).
+    bool BlendDirect(const Vertex* quad);
     void AppendTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
     // Hands the gathered triangles to the device; false when it refused them.
     bool FlushBatch();
@@ -189,7 +193,7 @@ private:
     void* attachedWindow_ = nullptr;
     bool fallback_ = false;
     bool windowed_ = false;
-    bool windowInSoftware_ = false;
+    std::optional<bool> windowInSoftware_;  // unset: software where there is no graphics card
     bool displayRestored_ = false;
     int width_ = 0;
     int height_ = 0;

@@ -43,6 +43,15 @@ public:
 
     // ---- hourly rules
     void HourlyUpdate();
+    // Most hours a traveller only waits: the countdown runs and the wait grows,
+    // as the whole rule would do. True when that was this hour; false when the
+    // whole rule must run.
+    bool WaitAnHour() {
+        if (traveller == 0 || boardingDelay > 0 || updateCountdown <= 1) return false;
+        --updateCountdown;
+        ++hoursWaiting;
+        return true;
+    }
     void ComputeWageDemand();
     // Droid: a new price. Human: a new fare expectation.
     void Reassess();

@@ -276,13 +276,7 @@ void PersonManager::HourlyUpdate() {
     size_t count = persons_.size();
     for (size_t i = 0; i < count; ++i) {
         Person& p = *list[i];
-        // Most hours a traveller only waits: the countdown runs and the wait
-        // grows. Anything else takes the whole hourly rule.
-        if (p.traveller != 0 && p.boardingDelay <= 0 && p.updateCountdown > 1) {
-            --p.updateCountdown;
-            ++p.hoursWaiting;
-            continue;
-        }
+        if (p.WaitAnHour()) continue;
         p.HourlyUpdate();
         list = persons_.data();
         count = persons_.size();

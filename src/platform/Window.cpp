@@ -41,14 +41,17 @@ bool DesktopSize(int& width, int& height) {
     return true;
 }
 bool HasGraphicsCard() {
-    const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
-    if (forced && *forced && std::strcmp(forced, "0") != 0) return false;
-    // Every kernel graphics driver OpenGL can use shows a render node or, for
-    // the vendor driver without one, its own device file.
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
-    return std::filesystem::exists("/dev/nvidia0", ec);
+    static const bool found = [] {
+        const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+        if (forced && *forced && std::strcmp(forced, "0") != 0) return false;
+        // Every kernel graphics driver OpenGL can use shows a render node or,
+        // for the vendor driver without one, its own device file.
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename().string().rfind("renderD", 0) == 0) return true;
+        return std::filesystem::exists("/dev/nvidia0", ec);
+    }();
+    return found;
 }
 }  // namespace platform_video
 

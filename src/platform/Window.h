@@ -14,6 +14,7 @@ bool DesktopSize(int& width, int& height);
 // display, a machine with no GPU, LIBGL_ALWAYS_SOFTWARE) OpenGL rasterises on
 // the CPU through a driver that maps tens of megabytes of compiler, so the
 // renderer draws in software itself and only copies frames to the window.
+// Looked up once a run.
 bool HasGraphicsCard();
 }  // namespace platform_video
 
