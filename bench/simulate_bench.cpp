@@ -4,6 +4,7 @@
 // persons, the whole cargo pool and three rival companies.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -121,6 +122,12 @@ std::string PrepareRandomRoot() {
     in.close();
     std::ofstream(root / "data" / "config.muf") << config.str();
     std::ofstream(root / "data" / "maps" / "random_bench.scn") << RandomSizeWorld();
+    // An installed game's data files are not written moments before it runs; a
+    // file younger than the clock's grain is compared byte for byte at each
+    // read, which would time the copy rather than the game.
+    const auto installed = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const auto& entry : fs::recursive_directory_iterator(root, ec))
+        if (entry.is_regular_file(ec)) fs::last_write_time(entry.path(), installed, ec);
     return root.string();
 }
 

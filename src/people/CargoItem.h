@@ -53,26 +53,27 @@ public:
         io.Reserved(3);
     }
 
+    // What the hourly pass over the whole pool reads first, side by side.
     GameObject* holder = nullptr;
+    int32_t recalcCountdown = 0;
+    int32_t stasisHours = 0;
+    bool hazardousInHold = false;
+    bool hazardous = false;
+    bool stolen = false;
+    bool perishable = false;
+    bool stolenInHold = false;
+    bool holderIsShip = false;  // only meaningful in the save record
+
     int32_t category = 0;
     int32_t price = 0;  // credits per ton per light-year
     int32_t weight = 0;
     int32_t destination = 0;
     int32_t id = 0;
     int32_t agreedRate = 0;  // credits per ton for the whole trip, fixed at loading
-    int32_t recalcCountdown = 0;
     int32_t deadlineHour = 0;
     int32_t deadlineHours = 0;
     int32_t origin = 0;
-    int32_t stasisHours = 0;
     int32_t explosionCounter = 0;
     float priceMultiplier = 1.0f;
-    bool hazardous = false;
-    bool stolen = false;
-    bool hazardousInHold = false;
-    bool perishable = false;
-    bool stolenInHold = false;
-    // Only meaningful in the save record.
-    int32_t holderIndex = -1;
-    bool holderIsShip = false;
+    int32_t holderIndex = -1;  // only meaningful in the save record
 };

@@ -4,9 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "business/Company.h"
 #include "business/DialogRequest.h"
@@ -31,21 +28,6 @@
 
 namespace {
 constexpr double kMoraleCeiling = 100.0;
-
-// All four opinions inside 40..60, where the hourly drift leaves them: the
-// eight comparisons side by side rather than one branch each. A NaN opinion
-// is outside, as DriftOpinions sees it.
-bool Settled(const std::array<float, 4>& o) {
-#if defined(__SSE2__)
-    const __m128 v = _mm_loadu_ps(o.data());
-    const __m128 inside = _mm_and_ps(_mm_cmpge_ps(v, _mm_set1_ps(40.0f)), _mm_cmple_ps(v, _mm_set1_ps(60.0f)));
-    return _mm_movemask_ps(inside) == 0xF;
-#else
-    bool settled = true;
-    for (float v : o) settled = settled && v >= 40.0f && v <= 60.0f;
-    return settled;
-#endif
-}
 
 double ClampMorale(double m) {
     if (std::isnan(m)) return 0.0;
@@ -173,12 +155,11 @@ void EmotionEngine::HourlyUpdate() {
             Count(*ship);
         }
     }
-    // The locals settle and every opinion drifts, in one pass over the people.
-    for (const auto& p : people.Persons()) {
-        IdleLocal(*p);
-        Personality& mind = *p->personality;
-        if (!Settled(mind.opinions)) mind.DriftOpinions();
-    }
+    // The locals settle and every opinion outside 40..60 drifts; only those
+    // are visited while the people are all the personalities there are.
+    for (const auto& p : people.Persons()) IdleLocal(*p);
+    if (Personality::AnyUnsettled() && !Personality::DriftUnsettled(people.Persons().size()))
+        for (const auto& p : people.Persons()) p->personality->DriftOpinions();
 }
 
 void EmotionEngine::ShoreLeaveStep() {

@@ -414,7 +414,7 @@ bool Person::Resign() {
     }
     Game& game = Registry::Get<Game>();
     const std::string text = name + " resigned from the ship " + ship->name;
-    personality->opinions[0] = static_cast<float>(std::max(morale, 0.0));
+    personality->SetOpinion(0, static_cast<float>(std::max(morale, 0.0)));
     if (!GASSERT(employer == &game.Player())) {
         flags &= ~kResignationPending;
         return false;
@@ -515,7 +515,7 @@ void Person::SaveItem(BinaryWriter& out) const {
     WriteRecord(out);
     out.I32(employer ? employer->index : -1);
     if (personality) {
-        for (float o : personality->opinions) out.F32(o);
+        for (float o : personality->Opinions()) out.F32(o);
         out.F32(personality->valueWeight);
         out.F32(personality->reliabilityWeight);
         out.F32(personality->speedWeight);
@@ -560,7 +560,7 @@ bool Person::LoadItem(BinaryReader& in, int32_t& moduleId) {
     if (employerIndex >= 0)
         Registry::Get<Game>().companies[static_cast<size_t>(employerIndex)].AddEmployee(this);
     personality = std::make_unique<Personality>(this);
-    for (size_t i = 0; i < 4; ++i) personality->opinions[i] = values[i];
+    personality->SetOpinions({values[0], values[1], values[2], values[3]});
     personality->valueWeight = values[4];
     personality->reliabilityWeight = values[5];
     personality->speedWeight = values[6];

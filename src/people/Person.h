@@ -16,7 +16,9 @@ class Module;
 
 // A passenger, a crew candidate, a crew member or a droid. The person manager
 // owns every person; planets and ships only list them.
-class Person {
+// Cache-line aligned: the hourly passes visit every person and read only the
+// fields at the front.
+class alignas(64) Person {
 public:
     enum Flag : int32_t { kShoreLeave = 1, kResignationPending = 8 };
     static constexpr size_t kRecordSize = 176;    // the saved image of the record
@@ -118,34 +120,40 @@ public:
     // Reads past one saved person record, checking it as LoadItem would; changes nothing.
     static bool CheckItem(BinaryReader& in, int32_t* savedId = nullptr);
 
+    // Read by the hourly passes over the whole population and by a
+    // traveller's rules: together at the front of the object, which starts a
+    // cache line (see alignas above).
+    int32_t traveller = 0;
+    int32_t boardingDelay = 1;
+    int32_t updateCountdown = 0;
+    int32_t hoursWaiting = 0;
+    double morale = 0.0;
+    Company* employer = nullptr;
+    std::unique_ptr<Personality> personality;
+    GameObject* location = nullptr;
+    int32_t destination = 0;
+    bool isDroid = false;
+    bool isHuman = true;
+
+    // The second cache line: what the hourly rule of the crew and the bar reads.
+    std::array<Skill, 5> skills{};
+    int32_t wageDemand = 0;
+    int32_t wagePaid = 0;
+    int32_t hoursEmployed = 0;
+    int32_t illnessHours = 0;
+    int32_t immunityHours = 0;
+    int32_t diseaseType = 0;
+
     int32_t reserved = 0;
     int32_t portrait = 0;
     int32_t job = NO_JOB;
     int32_t price = 25;
     int32_t fare = 0;
     Module* module = nullptr;
-    int32_t destination = 0;
     int32_t id = -1;
-    double morale = 0.0;
     int32_t flags = 0;
     int32_t shoreLeaveHours = 0;
-    int32_t hoursWaiting = 0;
-    int32_t hoursEmployed = 0;
-    std::array<Skill, 5> skills{};
-    int32_t boardingDelay = 1;
-    int32_t updateCountdown = 0;
-    int32_t wagePaid = 0;
     std::string name = " ";  // at most 31 characters
-    int32_t wageDemand = 0;
-    Company* employer = nullptr;
-    std::unique_ptr<Personality> personality;
-    GameObject* location = nullptr;
-    int32_t diseaseType = 0;
-    int32_t illnessHours = 0;
-    int32_t immunityHours = 0;
-    int32_t traveller = 0;
-    bool isDroid = false;
-    bool isHuman = true;
 
 private:
     void PayRiseCheck();

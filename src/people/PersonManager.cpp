@@ -236,6 +236,7 @@ void PersonManager::Clear() {
         for (Company& c : game->companies) c.employees.clear();
     persons_.clear();
     promotionDepth_ = 0;
+    ++baseInputsVersion_;  // a new level: no row is trusted
 }
 
 Person& PersonManager::Add(std::unique_ptr<Person> person) {
@@ -285,19 +286,35 @@ void PersonManager::HourlyUpdate() {
     complaintTimer.Update();
 }
 
-const double* PersonManager::DestinationBases(const Destination& here, const uint8_t** order) {
+const double* PersonManager::MakeDestinationBases(const Destination& here, const uint8_t** order) {
     static_assert(kBaseRows == static_cast<size_t>(Destination::kMaxPlanets));
     if (pass_ == 0) return nullptr;
     Destinations& planets = Registry::Get<Destinations>();
     if (here.id < 0 || here.id >= planets.Count() || &planets.Get(here.id) != &here) return nullptr;
+    if (baseInputsPass_ != pass_) {
+        baseInputsPass_ = pass_;
+        BaseInputs now;
+        now.count = planets.Count();
+        now.distanceStamp = Destinations::DistanceStamp();
+        for (int i = 0; i < now.count; ++i) {
+            const Destination& p = planets.Get(i);
+            now.starport[static_cast<size_t>(i)] = p.starport;
+            now.activity[static_cast<size_t>(i)] = p.activityLevel;
+        }
+        if (!(now == baseInputs_)) {
+            baseInputs_ = now;
+            ++baseInputsVersion_;
+        }
+    }
     const auto h = static_cast<size_t>(here.id);
     std::array<double, kBaseRows>& row = bases_[h];
     std::array<uint8_t, kBaseRows>& sorted = baseOrder_[h];
-    if (basePass_[h] != pass_) {
+    if (baseVersion_[h] != baseInputsVersion_) {
         const int count = planets.Count();
         for (int i = 0; i < count; ++i) row[static_cast<size_t>(i)] = Person::DestinationBase(here, planets.Get(i), i);
         row[h] = -22000.0;  // nobody travels to where they are
-        basePass_[h] = pass_;
+        baseVersion_[h] = baseInputsVersion_;
+        baseOf_[h] = &here;
         // The order of the last pass is nearly always still right, so an
         // insertion sort from it costs little more than one look.
         const auto n = static_cast<size_t>(count);
@@ -376,10 +393,14 @@ float PersonManager::AverageOpinion(int company) const {
 
 std::array<float, 4> PersonManager::AverageOpinions() const {
     if (persons_.empty()) return {50.0f, 50.0f, 50.0f, 50.0f};
+    // The running totals hold exactly what adding everybody up gives, when
+    // the people are all the personalities there are.
     std::array<double, 4> sum{};
-    for (const auto& p : persons_) {
-        const std::array<float, 4>& o = p->personality->opinions;
-        for (size_t c = 0; c < 4; ++c) sum[c] += o[c];
+    if (!Personality::ExactTotals(persons_.size(), sum)) {
+        for (const auto& p : persons_) {
+            const std::array<float, 4>& o = p->personality->Opinions();
+            for (size_t c = 0; c < 4; ++c) sum[c] += o[c];
+        }
     }
     std::array<float, 4> mean{};
     for (size_t c = 0; c < 4; ++c) mean[c] = static_cast<float>(sum[c] / static_cast<double>(persons_.size()));
@@ -509,7 +530,7 @@ uint64_t PersonManager::Digest() const {
         h.Add(static_cast<int64_t>(p->hoursWaiting));
         h.Add(static_cast<int64_t>(p->boardingDelay));
         h.Add(p->morale);
-        for (float o : p->personality->opinions) h.Add(static_cast<double>(o));
+        for (float o : p->personality->Opinions()) h.Add(static_cast<double>(o));
         h.Add(static_cast<double>(p->personality->fareExpectation));
     }
     return h.Value();

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/Stopwatch.h"
+#include "world/Destination.h"
 
 class BinaryReader;
 class BinaryWriter;
-class Destination;
 class GameObject;
 class Person;
 class ScenarioFile;
@@ -70,11 +70,22 @@ public:
     void HourlyUpdate();
     // While the hourly pass runs no planet moves or changes its starport or
     // activity, so the fixed part of every planet's destination score seen
-    // from `here` (Person::DestinationBase) is worked out once a pass, with
-    // -22000 for `here` itself; null outside the pass or for a planet outside
-    // the table. `order`, when given, receives the planets' numbers sorted by
-    // that fixed part, highest first.
-    const double* DestinationBases(const Destination& here, const uint8_t** order = nullptr);
+    // from `here` (Person::DestinationBase) is read from a table, with -22000
+    // for `here` itself; null outside the pass or for a planet outside the
+    // table. `order`, when given, receives the planets' numbers sorted by that
+    // fixed part, highest first. Activity changes once a day at most, so the
+    // table is kept from pass to pass while the planets' count, distances,
+    // starports and activity levels stay as they were.
+    const double* DestinationBases(const Destination& here, const uint8_t** order = nullptr) {
+        // A row already made in this pass for this very planet is handed out at once.
+        const int h = here.id;
+        if (pass_ != 0 && baseInputsPass_ == pass_ && h >= 0 && h < static_cast<int>(kBaseRows) &&
+            baseOf_[static_cast<size_t>(h)] == &here && baseVersion_[static_cast<size_t>(h)] == baseInputsVersion_) {
+            if (order) *order = baseOrder_[static_cast<size_t>(h)].data();
+            return bases_[static_cast<size_t>(h)].data();
+        }
+        return MakeDestinationBases(here, order);
+    }
     // A passenger with a usable skill takes the bar place of `leaver`.
     void PromoteReplacement(Person* leaver);
     // The sack button: `member` leaves `ship` for the bar of `planet`.
@@ -133,12 +144,25 @@ public:
 private:
     static constexpr size_t kBaseRows = 30;  // every planet of the fixed table
     std::array<std::array<double, kBaseRows>, kBaseRows> bases_{};
-    std::array<uint64_t, kBaseRows> basePass_{};
+    std::array<uint64_t, kBaseRows> baseVersion_{};  // the inputs' version each row was made from
+    std::array<const Destination*, kBaseRows> baseOf_{};  // the planet each row was made for
     std::array<std::array<uint8_t, kBaseRows>, kBaseRows> baseOrder_{};
     std::array<uint8_t, kBaseRows> baseOrderCount_{};  // planets in each order; 0 before the first
+    // What the rows were made from, looked at once a pass.
+    struct BaseInputs {
+        int count = -1;
+        uint64_t distanceStamp = 0;
+        std::array<int32_t, kBaseRows> starport{};
+        std::array<int32_t, kBaseRows> activity{};
+        bool operator==(const BaseInputs&) const = default;
+    };
+    BaseInputs baseInputs_;
+    uint64_t baseInputsVersion_ = 1;
+    uint64_t baseInputsPass_ = 0;
     uint64_t passes_ = 0;
     uint64_t pass_ = 0;  // the running hourly pass, 0 outside it
 
+    const double* MakeDestinationBases(const Destination& here, const uint8_t** order);
     void MakePassenger(Person& p);
     void MakeCandidate(Person& p, bool& gaveUp);
     void MakeDroid(Person& p);

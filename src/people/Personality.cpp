@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "business/Company.h"
 #include "people/MarketBalance.h"
@@ -26,6 +29,7 @@ bool HasModule(const GameObject& ship, int type) {
 }  // namespace
 
 Personality::Personality(Person* owner) : person(owner) {
+    Enter();
     speedWeight = Weight(10, 30);
     valueWeight = Weight(60, 40);
     reliabilityWeight = Weight(25, 30);
@@ -35,6 +39,121 @@ Personality::Personality(Person* owner) : person(owner) {
     fareExpectation = Registry::Get<Settings>().AveragePassengerPrice;
     scoreTimer.Restart();
     thoughtTimer.Restart();
+}
+
+Personality::~Personality() {
+    Leave();
+    Untrack();
+}
+
+Personality::Ledger Personality::ledger_;
+
+std::vector<Personality*>& Personality::Unsettled() {
+    // Made once and never destroyed: the last personalities die with the
+    // managers at program end, after statics made later than them are gone.
+    static std::vector<Personality*>& list = *new std::vector<Personality*>();
+    return list;
+}
+
+namespace {
+constexpr double kUnit = 16777216.0;  // 2^24
+constexpr int64_t kMaxExactCount = int64_t{1} << 16;
+
+// An opinion as a whole number of units, when it is one.
+bool Units(float v, int64_t& units) {
+    if (!(std::fabs(v) < 4096.0f)) return false;  // NaN too
+    const double scaled = static_cast<double>(v) * kUnit;
+    if (scaled != std::trunc(scaled)) return false;
+    units = static_cast<int64_t>(scaled);
+    return true;
+}
+}  // namespace
+
+bool Personality::Settled(const std::array<float, 4>& o) {
+#if defined(__SSE2__)
+    // The eight comparisons side by side rather than one branch each.
+    const __m128 v = _mm_loadu_ps(o.data());
+    const __m128 inside = _mm_and_ps(_mm_cmpge_ps(v, _mm_set1_ps(40.0f)), _mm_cmple_ps(v, _mm_set1_ps(60.0f)));
+    return _mm_movemask_ps(inside) == 0xF;
+#else
+    bool settled = true;
+    for (float v : o) settled = settled && v >= 40.0f && v <= 60.0f;
+    return settled;
+#endif
+}
+
+void Personality::Track() {
+    if (Settled(opinions_)) {
+        Untrack();
+    } else if (unsettledSlot_ < 0) {
+        std::vector<Personality*>& list = Unsettled();
+        unsettledSlot_ = static_cast<int32_t>(list.size());
+        list.push_back(this);
+    }
+}
+
+void Personality::Untrack() {
+    if (unsettledSlot_ < 0) return;
+    std::vector<Personality*>& list = Unsettled();
+    Personality* last = list.back();
+    list[static_cast<size_t>(unsettledSlot_)] = last;
+    last->unsettledSlot_ = unsettledSlot_;
+    list.pop_back();
+    unsettledSlot_ = -1;
+}
+
+bool Personality::DriftUnsettled(size_t count) {
+    if (ledger_.living != static_cast<int64_t>(count)) return false;
+    // From the back: one that settles is replaced in its place by the last,
+    // which has had its turn already.
+    std::vector<Personality*>& list = Unsettled();
+    for (size_t i = list.size(); i-- > 0;) list[i]->DriftOpinions();
+    return true;
+}
+
+void Personality::Book(float opinion, size_t company, int64_t sign) {
+    int64_t u = 0;
+    if (Units(opinion, u))
+        ledger_.units[company] += sign * u;
+    else
+        ledger_.odd += sign;
+}
+
+void Personality::Enter() {
+    ++ledger_.living;
+    for (size_t c = 0; c < 4; ++c) Book(opinions_[c], c, 1);
+    Track();
+}
+
+void Personality::Leave() {
+    --ledger_.living;
+    for (size_t c = 0; c < 4; ++c) Book(opinions_[c], c, -1);
+}
+
+void Personality::Revalue(size_t company, float value) {
+    Book(opinions_[company], company, -1);
+    opinions_[company] = value;
+    Book(value, company, 1);
+    Track();
+}
+
+bool Personality::ExactTotals(size_t count, std::array<double, 4>& totals) {
+    const Ledger& l = ledger_;
+    if (l.odd != 0 || l.living != static_cast<int64_t>(count) || l.living >= kMaxExactCount) return false;
+    for (size_t c = 0; c < 4; ++c) totals[c] = static_cast<double>(l.units[c]) / kUnit;
+    return true;
+}
+
+void Personality::DriftOpinions() {
+    // Most opinions rest inside 40..60; one look passes them by.
+    if (Settled(opinions_)) return;
+    Leave();
+    for (float& o : opinions_) {
+        const float up = o < 40.0f ? 1.0f : 0.0f;
+        const float down = o > 60.0f ? 1.0f : 0.0f;
+        o = o + up - down;
+    }
+    Enter();
 }
 
 const char* Personality::ScoreName(int score) {
@@ -133,15 +252,27 @@ void Personality::PickThought() {
 
 void Personality::ChangeOpinion(int company, double amount) {
     if (!GASSERT(company >= 0 && company < 4)) return;
-    float& o = opinions[static_cast<size_t>(company)];
-    o = static_cast<float>(o + amount);
+    const float old = opinions_[static_cast<size_t>(company)];
+    float o = static_cast<float>(old + amount);
     if (o < 0.0f || std::isnan(o)) o = 0.0f;
+    Revalue(static_cast<size_t>(company), o);
 }
 
 void Personality::ChangeOpinion(const Company* company, double amount) {
     if (company) ChangeOpinion(company->index, amount);
 }
 
-void Personality::ResetOpinions() { opinions.fill(50.0f); }
+void Personality::ResetOpinions() { SetOpinions({50.0f, 50.0f, 50.0f, 50.0f}); }
+
+void Personality::SetOpinion(int company, float value) {
+    if (company < 0 || company >= 4) return;
+    Revalue(static_cast<size_t>(company), value);
+}
+
+void Personality::SetOpinions(const std::array<float, 4>& values) {
+    Leave();
+    opinions_ = values;
+    Enter();
+}
 
 float Personality::Opinion(const Company* company) const { return company ? Opinion(company->index) : 50.0f; }

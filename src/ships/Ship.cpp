@@ -74,6 +74,11 @@ int32_t ClampToInt(double v) {
 
 int PlanetIndex(const Destination* p) { return p ? p->id : -1; }
 
+// Tons of one module type; an unknown type weighs nothing.
+int64_t TypeWeight(int type, const std::array<ModuleType, kModuleTypeCount>& catalogue) {
+    return type >= 0 && type < kModuleTypeCount ? catalogue[static_cast<size_t>(type)].weight : 0;
+}
+
 // A saved planet index: -1 for none, otherwise a planet of the level.
 bool PlanetFromIndex(int32_t index, Destination*& out) {
     if (index == -1) {
@@ -317,10 +322,11 @@ void Ship::Reconfigure() {
 }
 
 void Ship::UpdateWeight() {
-    std::vector<int> types;
-    types.reserve(modules.size());
-    for (const auto& m : modules) types.push_back(m->type);
-    totalWeight = WeightOf(types, Registry::Get<ModuleTable>().Types());
+    // Every hour for every ship: summed in place rather than through a list of types.
+    const auto& catalogue = Registry::Get<ModuleTable>().Types();
+    int64_t sum = 0;
+    for (const auto& m : modules) sum += TypeWeight(m->type, catalogue);
+    totalWeight = ClampToInt(static_cast<double>(sum));
 }
 
 void Ship::UpdateSpeed() {
@@ -353,8 +359,7 @@ void Ship::UpdateRange() {
 
 int32_t Ship::WeightOf(const std::vector<int>& types, const std::array<ModuleType, kModuleTypeCount>& catalogue) {
     int64_t sum = 0;
-    for (int t : types)
-        if (t >= 0 && t < kModuleTypeCount) sum += catalogue[static_cast<size_t>(t)].weight;
+    for (int t : types) sum += TypeWeight(t, catalogue);
     return ClampToInt(static_cast<double>(sum));
 }
 

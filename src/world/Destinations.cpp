@@ -37,6 +37,7 @@ void Destinations::Load(const ScenarioFile& file, int n) {
 }
 
 void Destinations::ComputeDistances() {
+    ++distanceStamp_;
     for (int i = 0; i < kMax; ++i) {
         Destination& a = planets_[static_cast<size_t>(i)];
         a.id = i;

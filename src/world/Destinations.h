@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "world/Destination.h"
 
@@ -18,6 +19,9 @@ public:
     // file can be opened, then numbers the planets and fills the distance tables.
     void Load(const ScenarioFile& file, int n);
     void ComputeDistances();
+    // Changes whenever any table of planets fills its distances, so a cache
+    // built from distances can tell it is stale.
+    static uint64_t DistanceStamp() { return distanceStamp_; }
 
     // Number of planets in the level.
     int Count() const { return count_; }
@@ -49,4 +53,5 @@ public:
 private:
     std::array<Destination, kMax> planets_;
     int count_ = 0;
+    static inline uint64_t distanceStamp_ = 0;
 };

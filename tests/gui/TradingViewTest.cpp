@@ -282,7 +282,7 @@ TEST_F(TradingViewTest, PuttingAshoreCostsTheCompanysGoodName) {
         Person& p = WillingPassenger(id++);
         View().selection.planetPassenger = p.id;
         View().BoardSelected();
-        p.personality->opinions.fill(opinion);
+        p.personality->SetOpinions({opinion, opinion, opinion, opinion});
         View().selection.shipPassenger = p.id;
         return p;
     };

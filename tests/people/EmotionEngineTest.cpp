@@ -186,7 +186,7 @@ TEST_F(EmotionEngineTest, IdleLocalsSettleBetween50And75) {
 
 TEST_F(EmotionEngineTest, PopularityIsTheMeanOpinionEachHour) {
     Person& p = Registry::Get<PersonManager>().NewPerson();
-    p.personality->opinions = {70.9f, 20.0f, 50.0f, 50.0f};
+    p.personality->SetOpinions({70.9f, 20.0f, 50.0f, 50.0f});
     Engine().HourlyUpdate();
     // Opinions drift after the figure is taken.
     EXPECT_EQ(Registry::Get<Game>().companies[0].popularity, 70);
@@ -229,7 +229,7 @@ TEST_F(EmotionEngineTest, HiringDependsOnOfferAndOpinion) {
         p->wageDemand = 100;
         p->location = &PlanetAt(0);
         PlanetAt(0).AddCrew(p);
-        p->personality->opinions[0] = c.opinion;
+        p->personality->SetOpinion(0, c.opinion);
         Engine().SetOffer(c.offer, NAVIGATOR);
         EXPECT_EQ(Engine().HireTalk(*p, &Mine()), c.hired);
         EXPECT_FLOAT_EQ(p->personality->Opinion(0), c.opinionAfter);

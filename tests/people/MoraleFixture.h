@@ -95,7 +95,7 @@ protected:
         Person* p = MakePerson(NO_JOB, 0);
         p->traveller = 1;
         p->location = &holder;
-        for (float& o : p->personality->opinions) o = opinion;
+        p->personality->SetOpinions({opinion, opinion, opinion, opinion});
         holder.AddPassenger(p);
         return *p;
     }

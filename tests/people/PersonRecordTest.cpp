@@ -65,7 +65,7 @@ protected:
         ship.AddPassenger(&p);
         p.location = &ship;
         TheGame().companies[2].AddEmployee(&p);
-        p.personality->opinions = {10.5f, 20.25f, 30, 0};
+        p.personality->SetOpinions({10.5f, 20.25f, 30, 0});
         p.personality->valueWeight = 0.61f;
         p.personality->reliabilityWeight = 0.26f;
         p.personality->speedWeight = 0.11f;

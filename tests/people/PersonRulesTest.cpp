@@ -409,7 +409,7 @@ TEST_F(PersonRulesTest, ResignationInFlightWaitsForDocking) {
     EXPECT_EQ(p.job, NO_JOB);
     EXPECT_EQ(p.module, nullptr);
     EXPECT_EQ(bunk->occupant, nullptr);
-    EXPECT_FLOAT_EQ(p.personality->opinions[0], 12.0f);
+    EXPECT_FLOAT_EQ(p.personality->Opinions()[0], 12.0f);
     EXPECT_NE(Log().find(p.name + " resigned from the ship Test Ship"), std::string::npos);
 
     // Ashore (shore leave or resigned already) there is nothing to resign from.
@@ -478,11 +478,11 @@ TEST_F(PersonRulesTest, SackingReturnsDroidsForHalfTheirPrice) {
         p.isDroid = c.droid;
         p.isHuman = !c.droid;
         p.price = c.price;
-        p.personality->opinions[0] = c.opinion;
+        p.personality->SetOpinion(0, c.opinion);
         Player().cash = 1000;
         EXPECT_TRUE(People().Sack(&p, &ship, &PlanetAt(0)));
         EXPECT_DOUBLE_EQ(Player().cash, 1000 + c.refund);
-        EXPECT_FLOAT_EQ(p.personality->opinions[0], c.opinionAfter);
+        EXPECT_FLOAT_EQ(p.personality->Opinions()[0], c.opinionAfter);
         EXPECT_FALSE(Holds(ship.crew, &p));
         EXPECT_TRUE(Holds(PlanetAt(0).crew, &p));
         EXPECT_EQ(p.location, &PlanetAt(0));

@@ -135,7 +135,7 @@ TEST_F(PopulationTest, ScenarioPersonsReplaceTheFirstPassengers) {
     EXPECT_EQ(ada->location, &PlanetAt(1));
     EXPECT_TRUE(Holds(PlanetAt(1).crew, ada));
     EXPECT_EQ(ada->wagePaid, ada->wageDemand);
-    for (float o : ada->personality->opinions) EXPECT_FLOAT_EQ(o, 50.0f);
+    for (float o : ada->personality->Opinions()) EXPECT_FLOAT_EQ(o, 50.0f);
 
     Person* bo = People().GetPerson(1);
     EXPECT_EQ(bo->location, kestrel);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PeopleFixture.h"
+#include "people/EmotionEngine.h"
 #include "people/MarketBalance.h"
 #include "people/Personality.h"
 #include "platform/CRand.h"
@@ -17,6 +18,16 @@ void FixWeights(Personality& m) {
     m.reputationWeight = 0.5f;
     m.spareWeight = 0.6f;
     m.fareExpectation = 100.0f;
+}
+
+// The population's averages added up person by person in list order.
+std::array<float, 4> PlainAverages(const PersonManager& people) {
+    std::array<double, 4> sum{};
+    for (const auto& p : people.Persons())
+        for (size_t c = 0; c < 4; ++c) sum[c] += p->personality->Opinions()[c];
+    std::array<float, 4> mean{};
+    for (size_t c = 0; c < 4; ++c) mean[c] = static_cast<float>(sum[c] / static_cast<double>(people.Persons().size()));
+    return mean;
 }
 
 // The value the generator gives next, without taking it.
@@ -42,7 +53,7 @@ TEST_F(SatisfactionTest, FreshPersonalityDrawsItsWeightsInOrder) {
     EXPECT_EQ(m.bias, r[5] % 60 - 30);
     EXPECT_FLOAT_EQ(m.fareExpectation, 80.0f);
     EXPECT_FLOAT_EQ(m.overall, 0.0f);
-    for (float o : m.opinions) EXPECT_FLOAT_EQ(o, 50.0f);
+    for (float o : m.Opinions()) EXPECT_FLOAT_EQ(o, 50.0f);
     EXPECT_TRUE(m.thought.empty());
 }
 
@@ -79,7 +90,7 @@ TEST_F(SatisfactionTest, ScoresOfAShip) {
         for (int t : c.modules) ship.InsertModule(std::make_unique<Module>(t));
         Personality m;
         FixWeights(m);
-        m.opinions[2] = c.ownerOpinion;
+        m.SetOpinion(2, c.ownerOpinion);
         m.Evaluate(ship);
         float sum = 0;
         for (size_t i = 0; i < 5; ++i) {
@@ -115,8 +126,8 @@ TEST_F(SatisfactionTest, WillBoardLimits) {
         ship.owner = &TheGame().companies[1];  // a rival the passenger likes well enough
         Person& p = NewPerson(0);
         FixWeights(*p.personality);
-        p.personality->opinions[1] = 50;
-        p.personality->opinions[0] = c.playerOpinion;
+        p.personality->SetOpinion(1, 50);
+        p.personality->SetOpinion(0, c.playerOpinion);
         p.boardingDelay = c.boardingDelay;
         EXPECT_EQ(Personality::WillBoard(p, ship), c.boards);
     }
@@ -127,7 +138,7 @@ TEST_F(SatisfactionTest, WillBoardLimits) {
     for (int t : {SICKBAY, GALLEY, HOLODECK}) dream.InsertModule(std::make_unique<Module>(t));
     Person& p = NewPerson(1);
     p.boardingDelay = 0;
-    p.personality->opinions[0] = 25;
+    p.personality->SetOpinion(0, 25);
     EXPECT_FALSE(Personality::WillBoard(p, dream));
     // A planet is no ship: nobody boards it.
     Person& q = NewPerson(2);
@@ -239,24 +250,24 @@ TEST_F(SatisfactionTest, TickRescoresAndThinksOnItsTimers) {
 TEST_F(SatisfactionTest, OpinionsNeverFallBelowZero) {
     Personality m;
     m.ChangeOpinion(1, -1000);
-    EXPECT_FLOAT_EQ(m.opinions[1], 0.0f);
+    EXPECT_FLOAT_EQ(m.Opinions()[1], 0.0f);
     m.ChangeOpinion(1, 12.5);
-    EXPECT_FLOAT_EQ(m.opinions[1], 12.5f);
+    EXPECT_FLOAT_EQ(m.Opinions()[1], 12.5f);
     m.ChangeOpinion(&TheGame().companies[3], 7);
-    EXPECT_FLOAT_EQ(m.opinions[3], 57.0f);
+    EXPECT_FLOAT_EQ(m.Opinions()[3], 57.0f);
     m.ChangeOpinion(static_cast<const Company*>(nullptr), 30);  // a ship without owner
     m.ChangeOpinion(4, 30);                                     // no such company: reported, nothing changes
-    EXPECT_FLOAT_EQ(m.opinions[0], 50.0f);
-    EXPECT_FLOAT_EQ(m.opinions[2], 50.0f);
+    EXPECT_FLOAT_EQ(m.Opinions()[0], 50.0f);
+    EXPECT_FLOAT_EQ(m.Opinions()[2], 50.0f);
     m.ResetOpinions();
-    for (float o : m.opinions) EXPECT_FLOAT_EQ(o, 50.0f);
+    for (float o : m.Opinions()) EXPECT_FLOAT_EQ(o, 50.0f);
 }
 
 TEST_F(SatisfactionTest, AverageAndDrift) {
     const float start[4][4] = {{70, 61, 60, 0}, {30, 39, 40, 100}, {50, 50, 50, 50}, {62, 10, 41, 59}};
     for (int i = 0; i < 4; ++i) {
         Person& p = NewPerson(i);
-        for (size_t c = 0; c < 4; ++c) p.personality->opinions[c] = start[i][c];
+        for (size_t c = 0; c < 4; ++c) p.personality->SetOpinion(static_cast<int>(c), start[i][c]);
     }
     EXPECT_FLOAT_EQ(People().AverageOpinion(0), (70 + 30 + 50 + 62) / 4.0f);
     EXPECT_FLOAT_EQ(People().AverageOpinion(3), (0 + 100 + 50 + 59) / 4.0f);
@@ -264,7 +275,76 @@ TEST_F(SatisfactionTest, AverageAndDrift) {
     const float after[4][4] = {{69, 60, 60, 1}, {31, 40, 40, 99}, {50, 50, 50, 50}, {61, 11, 41, 59}};
     for (size_t i = 0; i < 4; ++i)
         for (size_t c = 0; c < 4; ++c)
-            EXPECT_FLOAT_EQ(People().Persons()[i]->personality->opinions[c], after[i][c]) << i << "," << c;
+            EXPECT_FLOAT_EQ(People().Persons()[i]->personality->Opinions()[c], after[i][c]) << i << "," << c;
     People().Clear();
     EXPECT_FLOAT_EQ(People().AverageOpinion(0), 50.0f);
+}
+
+// The averages come from running totals rather than a pass over everybody:
+// they must be the very floats the plain sum gives, whatever the opinions
+// hold and whoever else lives.
+TEST_F(SatisfactionTest, AveragesMatchThePlainSumBitForBit) {
+    struct Case {
+        const char* what;
+        float a, b;            // opinions given to every other person
+        double change;         // then added to company 2 of every third
+        bool strayLives;       // a personality nobody in the list owns
+        bool straysCameAndWent;
+    };
+    const Case cases[] = {
+        {"whole numbers", 50, 61, -7, false, false},
+        {"fractions of a point", 70.9f, 20.25f, 0.3, false, false},
+        {"tiny values", 1e-7f, 0.1f, 1e-9, false, false},
+        {"huge values", 3e6f, 50, 0, false, false},
+        {"a stray personality", 44, 57, 2, true, false},
+        {"strays made and gone", 39, 12.5f, -100, false, true},
+    };
+    for (const Case& c : cases) {
+        People().Clear();
+        for (int i = 0; i < 40; ++i) {
+            Person& p = NewPerson(i);
+            p.personality->SetOpinions({i % 2 ? c.a : c.b, c.b, static_cast<float>(i), c.a});
+            if (i % 3 == 0) p.personality->ChangeOpinion(2, c.change);
+        }
+        std::unique_ptr<Personality> stray;
+        if (c.strayLives) {
+            stray = std::make_unique<Personality>();
+            stray->SetOpinions({1000, 0.3f, 7, 7});
+        }
+        if (c.straysCameAndWent) {
+            std::vector<std::unique_ptr<Personality>> gone;
+            for (float v : {0.1f, 5000.0f, 61.0f}) {
+                gone.push_back(std::make_unique<Personality>());
+                gone.back()->SetOpinions({v, v, v, v});
+            }
+        }
+        People().DriftOpinions();
+        const std::array<float, 4> want = PlainAverages(People());
+        const std::array<float, 4> got = People().AverageOpinions();
+        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(got[k], want[k]) << c.what << ", company " << k;
+    }
+}
+
+// Only opinions outside 40..60 drift, and only the list's people drift.
+TEST_F(SatisfactionTest, TheHourlyDriftReachesEveryUnsettledPersonOnly) {
+    for (bool strayLives : {false, true}) {
+        People().Clear();
+        const float start[5] = {39, 61, 50, 0, 100};
+        for (int i = 0; i < 5; ++i) NewPerson(i).personality->SetOpinions({start[i], 50, 50, start[4 - i]});
+        std::unique_ptr<Personality> stray;
+        if (strayLives) {
+            stray = std::make_unique<Personality>();
+            stray->SetOpinions({10, 50, 50, 50});
+        }
+        Registry::Get<EmotionEngine>().HourlyUpdate();
+        const float after[5] = {40, 60, 50, 1, 99};
+        for (int i = 0; i < 5; ++i) {
+            const std::array<float, 4>& o = People().Persons()[static_cast<size_t>(i)]->personality->Opinions();
+            EXPECT_EQ(o[0], after[i]) << strayLives << " person " << i;
+            EXPECT_EQ(o[3], after[4 - i]) << strayLives << " person " << i;
+        }
+        if (stray) {
+            EXPECT_EQ(stray->Opinions()[0], 10.0f);  // nobody's mind in the list: left alone
+        }
+    }
 }
