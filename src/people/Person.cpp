@@ -212,7 +212,7 @@ struct Image {
 Person::Person() {
     hoursWaiting = crand::Next() % 16;
     for (size_t i = 0; i < skills.size(); ++i) skills[i].job = static_cast<int32_t>(i);
-    personality = std::make_unique<Personality>(this);
+    personality = &mind_.emplace(this);
 }
 
 Person::~Person() = default;
@@ -559,7 +559,7 @@ bool Person::LoadItem(BinaryReader& in, int32_t& moduleId) {
     if (employer) employer->RemoveEmployee(this);
     if (employerIndex >= 0)
         Registry::Get<Game>().companies[static_cast<size_t>(employerIndex)].AddEmployee(this);
-    personality = std::make_unique<Personality>(this);
+    personality = &mind_.emplace(this);
     personality->SetOpinions({values[0], values[1], values[2], values[3]});
     personality->valueWeight = values[4];
     personality->reliabilityWeight = values[5];

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "people/Personality.h"
@@ -129,13 +130,21 @@ public:
     int32_t hoursWaiting = 0;
     double morale = 0.0;
     Company* employer = nullptr;
-    std::unique_ptr<Personality> personality;
+    Personality* personality = nullptr;  // the mind below
     GameObject* location = nullptr;
     int32_t destination = 0;
     bool isDroid = false;
     bool isHuman = true;
 
-    // The second cache line: what the hourly rule of the crew and the bar reads.
+private:
+    // The person's mind, held in the record itself right after the line above,
+    // so the hourly rules that read both find them side by side. Made in the
+    // constructor's body, after the person's own draws, and made afresh when a
+    // saved person is read.
+    std::optional<Personality> mind_;
+
+public:
+    // The next cache line: what the hourly rule of the crew and the bar reads.
     std::array<Skill, 5> skills{};
     int32_t wageDemand = 0;
     int32_t wagePaid = 0;
