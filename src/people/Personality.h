@@ -64,8 +64,9 @@ public:
     static bool DriftUnsettled(size_t count);
     // The opinions of every living personality summed per company, exactly as
     // adding them one by one in any order gives, when `count` personalities
-    // live and every opinion is a multiple of 2^-24 below 4096 in size (then
-    // no partial sum is ever rounded). False otherwise: the caller adds them up.
+    // live, fewer than 65,536 of them, and every opinion is a multiple of
+    // 2^-24 below 4096 in size (then no partial sum is ever rounded). False
+    // otherwise: the caller adds them up.
     static bool ExactTotals(size_t count, std::array<double, 4>& totals);
     float Opinion(const Company* company) const;
     // Line of section "Thoughts" for the present scores; -1 keeps the old thought.
