@@ -273,20 +273,11 @@ void CargoManager::Reroute(CargoItem& item) {
 
 void CargoManager::HourlyUpdate() {
     const int interval = TheGame().cargoRecalcInterval;
-    // The pool's size does not change within the pass.
-    CargoItem* const pool = items_.data();
-    const int count = activeCount_;
-    for (int i = 0; i < count; ++i) {
-        CargoItem& item = pool[i];
+    for (int i = 0; i < activeCount_; ++i) {
+        CargoItem& item = items_[static_cast<size_t>(i)];
         if (item.stasisHours > 0 && --item.stasisHours == 0) {
             GenerateItem(i);
             item.CheckInvariants();
-        }
-        // Nearly every hour of nearly every item: held, still counting down, nothing dangerous aboard.
-        const int32_t countdown = item.recalcCountdown;
-        if (countdown > 0 && item.holder && !item.hazardousInHold) {
-            item.recalcCountdown = countdown - 1;
-            continue;
         }
         if (!item.holder) continue;
         if (item.recalcCountdown <= 0 && item.holder->isPlanet) {

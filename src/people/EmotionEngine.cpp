@@ -13,7 +13,6 @@
 #include "people/CargoItem.h"
 #include "people/Person.h"
 #include "people/PersonManager.h"
-#include "people/Personality.h"
 #include "platform/CRand.h"
 #include "platform/Registry.h"
 #include "shell/DebugLog.h"
@@ -155,11 +154,9 @@ void EmotionEngine::HourlyUpdate() {
             Count(*ship);
         }
     }
-    // The locals settle and every opinion outside 40..60 drifts; only those
-    // are visited while the people are all the personalities there are.
+    // The locals settle, then every opinion outside 40..60 drifts.
     for (const auto& p : people.Persons()) IdleLocal(*p);
-    if (Personality::AnyUnsettled() && !Personality::DriftUnsettled(people.Persons().size()))
-        for (const auto& p : people.Persons()) p->personality->DriftOpinions();
+    people.DriftOpinions();
 }
 
 void EmotionEngine::ShoreLeaveStep() {

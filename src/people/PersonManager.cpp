@@ -408,6 +408,9 @@ std::array<float, 4> PersonManager::AverageOpinions() const {
 }
 
 void PersonManager::DriftOpinions() {
+    // Only the minds outside 40..60 move; they are visited alone while the
+    // people are all the personalities there are.
+    if (!Personality::AnyUnsettled() || Personality::DriftUnsettled(persons_.size())) return;
     for (const auto& p : persons_) p->personality->DriftOpinions();
 }
 
